@@ -1,0 +1,47 @@
+#include "settings/SavedSettings.h"
+
+using namespace Qt::StringLiterals;
+
+namespace mivo {
+
+QString settingsRootPath()
+{
+    return u"SOFTWARE\\Quarnel\\VORUDazMivo"_s;
+}
+
+SettingsSection::SettingsSection(SettingsStore &store, Platform &platform, QString section)
+    : m_store(store), m_platform(platform), m_section(std::move(section)), m_registry(store, platform)
+{
+}
+
+void SettingsSection::openSection()
+{
+    m_registry.setRoot(HKEY_CURRENT_USER);
+    m_registry.setKey(settingsRootPath() + u'\\' + m_section);
+}
+
+void SettingsSection::showResetting()
+{
+    m_platform.messageBox(u"Resetting saved settings."_s, u"Settings"_s, MsgButtons::Ok,
+                          MsgIcon::Information);
+}
+
+void SettingsSection::showError(const RuntimeError &error)
+{
+    m_platform.messageBox(QString::number(error.number) + u", "_s + error.description, u"ERROR!"_s,
+                          MsgButtons::Ok, MsgIcon::Critical);
+}
+
+RuntimeError storeCommitError(long code)
+{
+    switch (code) {
+    case regerr::AccessDenied:
+        return {70, u"SaveSettings"_s, u"Permission denied"_s};
+    case regerr::DiskFull:
+        return {61, u"SaveSettings"_s, u"Disk full"_s};
+    default:
+        return {75, u"SaveSettings"_s, u"Path/File access error"_s};
+    }
+}
+
+} // namespace mivo

@@ -1,0 +1,36 @@
+#pragma once
+
+// Finding and opening the settings database.
+
+#include "settings/SettingsStore.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace mivo {
+
+// The settings file: $MIVO_SETTINGS when set, otherwise settings.sqlite in
+// the program's folder under the user's XDG config folder.
+QString settingsFilePath();
+
+struct OpenedSettings
+{
+    std::unique_ptr<SettingsStore> store;
+    QString path;
+    bool readOnly = false;
+    // Where a damaged file was moved to, when it was.
+    QString setAsidePath;
+    // A sentence for the author when the file could not be used as it is.
+    QString problem;
+};
+
+enum class SettingsAccess { ReadWrite, ReadOnly };
+
+// Opens the settings file. A damaged file (or one that is no database) is
+// renamed with a timestamp and a fresh one is started, except in ReadOnly
+// access, which never changes anything on disk. When no file can be used,
+// the store is an empty one that refuses writes, so the program keeps working.
+OpenedSettings openSettings(const QString &path, SettingsAccess access = SettingsAccess::ReadWrite);
+
+} // namespace mivo
