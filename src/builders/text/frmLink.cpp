@@ -1,0 +1,195 @@
+#include "builders/text/frmLink.h"
+
+#include "platform/CommDlgs.h"
+#include "widgets/TagsBox.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace mivo {
+
+namespace {
+
+QRadioButton *option(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *o = new QRadioButton(caption, parent);
+    o->setObjectName(name);
+    return o;
+}
+
+QLineEdit *field(const QString &name, QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    return e;
+}
+
+QLabel *label(const QString &name, const QString &caption, QWidget *buddy, QWidget *parent)
+{
+    auto *l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setBuddy(buddy);
+    return l;
+}
+
+QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+frmLink::frmLink(AppContext &ctx, QWidget *parent)
+    : BuilderWindow(ctx, BuilderId::Link, u"Link Tag Mivo"_s, parent)
+{
+    setObjectName(u"frmLink"_s);
+    SharedMenuOptions menus;
+    menus.useSavedCaption = u"Used Saved Settings"_s;
+    menus.bodyCaption = u"B&ody Tag Mivo"_s;
+    menus.colorCaption = u"C&olor Tag Mivo"_s;
+    menus.imageName = u"mnuImagemivo"_s;
+    createSharedMenus(menus);
+
+    auto *body = new QWidget(this);
+    auto *layout = new QVBoxLayout(body);
+    layout->setContentsMargins(14, 10, 14, 12);
+
+    auto *prefixes = new QGroupBox(body);
+    auto *prefixLayout = new QHBoxLayout(prefixes);
+    m_optHTTP = option(u"optHTTP"_s, u"HTTP://"_s, prefixes);
+    m_optFTP = option(u"optFTP"_s, u"FTP://"_s, prefixes);
+    m_optMAILTO = option(u"optMAILTO"_s, u"MAILTO:"_s, prefixes);
+    m_optNone = option(u"optNone"_s, u"Local File (None)"_s, prefixes);
+    auto *group = new QButtonGroup(this);
+    for (QRadioButton *o : {m_optHTTP, m_optFTP, m_optMAILTO, m_optNone}) {
+        group->addButton(o);
+        prefixLayout->addWidget(o);
+        connect(o, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                fieldChanged();
+        });
+    }
+    prefixLayout->addStretch(1);
+    layout->addWidget(prefixes);
+
+    auto *disclaimer = new QLabel(u"Only input URL or e-mail address, prefix will be supplied."_s, body);
+    disclaimer->setObjectName(u"lblDisclaimer"_s);
+    layout->addWidget(disclaimer);
+
+    auto *grid = new QGridLayout;
+    m_txtURL = field(u"txtURL"_s, body);
+    m_txtLink = field(u"txtLink"_s, body);
+    m_txtDesc = field(u"txtDesc"_s, body);
+    grid->addWidget(label(u"lblURL"_s, u"URL:"_s, m_txtURL, body), 0, 0);
+    grid->addWidget(m_txtURL, 0, 1);
+    grid->addWidget(label(u"lblLink"_s, u"Text For Link:"_s, m_txtLink, body), 1, 0);
+    grid->addWidget(m_txtLink, 1, 1);
+    grid->addWidget(label(u"lblDesc"_s, u"Text to Follow Link (Optional):"_s, m_txtDesc, body), 2, 0);
+    grid->addWidget(m_txtDesc, 2, 1);
+    grid->setColumnStretch(1, 1);
+    layout->addLayout(grid);
+    for (QLineEdit *e : {m_txtURL, m_txtLink, m_txtDesc}) {
+        connect(e, &QLineEdit::textChanged, this, [this] { fieldChanged(); });
+        connect(e, &QLineEdit::returnPressed, this, &frmLink::cmdBuildTags_Click);
+    }
+
+    m_txtTags = new TagsBox(body);
+    m_txtTags->setObjectName(u"txtTags"_s);
+    m_txtTags->setMinimumHeight(70);
+    layout->addWidget(label(u"lblTag"_s, u"Tag:"_s, m_txtTags, body));
+    layout->addWidget(m_txtTags, 1);
+
+    auto *buttons = new QHBoxLayout;
+    QPushButton *build = button(u"cmdBuildTags"_s, u"&Build Tags"_s, body);
+    QPushButton *copy = button(u"cmdCopy"_s, u"Copy To Clipboard"_s, body);
+    QPushButton *clear = button(u"cmdClear"_s, u"C&lear Form"_s, body);
+    QPushButton *back = button(u"cmdCancel"_s, u"Ba&ck"_s, body);
+    QPushButton *exit = button(u"cmdExit"_s, u"E&xit"_s, body);
+    build->setDefault(true);
+    connect(build, &QPushButton::clicked, this, &frmLink::cmdBuildTags_Click);
+    connect(copy, &QPushButton::clicked, this, &frmLink::cmdCopy_Click);
+    connect(clear, &QPushButton::clicked, this, &BuilderWindow::Clear);
+    connect(back, &QPushButton::clicked, this, &BuilderWindow::goBack);
+    connect(exit, &QPushButton::clicked, this, &BuilderWindow::exitProgram);
+    for (QPushButton *b : {build, copy, clear})
+        buttons->addWidget(b);
+    buttons->addStretch(1);
+    buttons->addWidget(back);
+    buttons->addWidget(exit);
+    layout->addLayout(buttons);
+
+    setScreenContent(body);
+    resize(560, 380);
+    m_txtURL->setFocus();
+
+    attachSettings(makeSettingsPort<LinkForm>(
+        ctx.store, ctx.platform, u"LINK"_s, linkSettings(), [this] { return readForm(); },
+        [this](const LinkForm &f) { showForm(f); }));
+}
+
+LinkForm frmLink::readForm() const
+{
+    LinkForm f;
+    if (m_optFTP->isChecked())
+        f.prefix = LinkForm::Prefix::Ftp;
+    else if (m_optMAILTO->isChecked())
+        f.prefix = LinkForm::Prefix::Mailto;
+    else if (m_optNone->isChecked())
+        f.prefix = LinkForm::Prefix::None;
+    else
+        f.prefix = LinkForm::Prefix::Http;
+    f.url = m_txtURL->text();
+    f.link = m_txtLink->text();
+    f.desc = m_txtDesc->text();
+    return f;
+}
+
+void frmLink::showForm(const LinkForm &f)
+{
+    switch (f.prefix) {
+    case LinkForm::Prefix::Http:
+        m_optHTTP->setChecked(true);
+        break;
+    case LinkForm::Prefix::Ftp:
+        m_optFTP->setChecked(true);
+        break;
+    case LinkForm::Prefix::Mailto:
+        m_optMAILTO->setChecked(true);
+        break;
+    case LinkForm::Prefix::None:
+        m_optNone->setChecked(true);
+        break;
+    }
+    m_txtURL->setText(f.url);
+    m_txtLink->setText(f.link);
+    m_txtDesc->setText(f.desc);
+}
+
+void frmLink::clearFields()
+{
+    showForm(LinkForm{});
+    m_txtTags->setTags({});
+}
+
+void frmLink::cmdBuildTags_Click()
+{
+    m_txtTags->setTags(buildLinkTag(readForm()));
+}
+
+void frmLink::cmdCopy_Click()
+{
+    CopyTagsToClipboard(context().platform, *m_txtTags);
+}
+
+} // namespace mivo

@@ -1,0 +1,33 @@
+#pragma once
+
+// Start-up: opens the settings, loads and shows the main menu, and tells the
+// author when the settings file could not be used as it was.
+
+#include "settings/SettingsFile.h"
+#include "shell/AppContext.h"
+#include "shell/Navigator.h"
+
+#include <memory>
+
+namespace mivo {
+
+class Application
+{
+public:
+    Application(Platform &platform, const QString &settingsPath);
+    ~Application();
+
+    Navigator &navigator() { return *m_navigator; }
+    AppContext &context() { return m_ctx; }
+    const OpenedSettings &settings() const { return m_settings; }
+
+    // Shows the main menu (and any settings-file notice).
+    void start();
+
+private:
+    OpenedSettings m_settings;
+    AppContext m_ctx;
+    std::unique_ptr<Navigator> m_navigator;
+};
+
+} // namespace mivo

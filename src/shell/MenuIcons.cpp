@@ -1,0 +1,175 @@
+#include "shell/MenuIcons.h"
+
+#include <QFont>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace mivo {
+
+namespace {
+
+constexpr int kSide = 48;
+
+// A rounded tile in a gradient of `base`, with a drawing on top.
+QIcon tile(const QColor &base, const std::function<void(QPainter &)> &draw)
+{
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QPixmap pm(kSide * scale, kSide * scale);
+        pm.setDevicePixelRatio(scale);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, 0, kSide);
+        g.setColorAt(0, base.lighter(135));
+        g.setColorAt(1, base.darker(125));
+        p.setPen(QPen(base.darker(160), 1));
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(1.5, 1.5, kSide - 3, kSide - 3), 9, 9);
+        p.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        draw(p);
+        p.end();
+        icon.addPixmap(pm);
+    }
+    return icon;
+}
+
+void glyph(QPainter &p, const QString &text, int pixelSize, bool serif = false)
+{
+    QFont f(serif ? u"Serif"_s : u"Sans"_s);
+    f.setPixelSize(pixelSize);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, kSide, kSide), Qt::AlignCenter, text);
+}
+
+} // namespace
+
+QIcon builderIcon(BuilderId id)
+{
+    switch (id) {
+    case BuilderId::Body:
+        return tile(QColor(0x3a, 0x7b, 0xd5), [](QPainter &p) {
+            p.drawRect(QRectF(13, 9, 22, 30));
+            p.drawLine(QPointF(17, 17), QPointF(31, 17));
+            p.drawLine(QPointF(17, 23), QPointF(31, 23));
+            p.drawLine(QPointF(17, 29), QPointF(26, 29));
+        });
+    case BuilderId::Color:
+        return tile(QColor(0x55, 0x55, 0x60), [](QPainter &p) {
+            p.setPen(Qt::NoPen);
+            p.setCompositionMode(QPainter::CompositionMode_Plus);
+            p.setBrush(QColor(230, 30, 30));
+            p.drawEllipse(QPointF(19, 19), 10, 10);
+            p.setBrush(QColor(30, 210, 30));
+            p.drawEllipse(QPointF(29, 19), 10, 10);
+            p.setBrush(QColor(40, 60, 240));
+            p.drawEllipse(QPointF(24, 28), 10, 10);
+        });
+    case BuilderId::Font:
+        return tile(QColor(0xc0, 0x50, 0x30), [](QPainter &p) { glyph(p, u"Aa"_s, 22, true); });
+    case BuilderId::Frame:
+        return tile(QColor(0x2e, 0x8b, 0x57), [](QPainter &p) {
+            p.drawRect(QRectF(9, 10, 30, 28));
+            p.drawLine(QPointF(20, 10), QPointF(20, 38));
+            p.drawLine(QPointF(20, 22), QPointF(39, 22));
+        });
+    case BuilderId::Image:
+        return tile(QColor(0x1e, 0x90, 0xc0), [](QPainter &p) {
+            p.drawRect(QRectF(9, 11, 30, 26));
+            QPainterPath hills;
+            hills.moveTo(10, 35);
+            hills.lineTo(20, 22);
+            hills.lineTo(27, 30);
+            hills.lineTo(31, 26);
+            hills.lineTo(38, 35);
+            p.drawPath(hills);
+            p.drawEllipse(QPointF(31, 18), 3, 3);
+        });
+    case BuilderId::Link:
+        return tile(QColor(0x7b, 0x4f, 0xc0), [](QPainter &p) {
+            p.translate(24, 24);
+            p.rotate(-40);
+            p.drawRoundedRect(QRectF(-15, -5, 17, 10), 5, 5);
+            p.drawRoundedRect(QRectF(-2, -5, 17, 10), 5, 5);
+        });
+    case BuilderId::List:
+        return tile(QColor(0xd0, 0x8a, 0x10), [](QPainter &p) {
+            for (int row = 0; row < 3; ++row) {
+                const qreal y = 15 + row * 9;
+                p.drawPoint(QPointF(13, y));
+                p.drawEllipse(QPointF(13, y), 1.5, 1.5);
+                p.drawLine(QPointF(19, y), QPointF(36, y));
+            }
+        });
+    case BuilderId::Meta:
+        return tile(QColor(0x30, 0x60, 0x90), [](QPainter &p) { glyph(p, u"<M>"_s, 15); });
+    case BuilderId::Special:
+        return tile(QColor(0xa0, 0x30, 0x70), [](QPainter &p) { glyph(p, u"&©"_s, 18, true); });
+    case BuilderId::Table:
+        return tile(QColor(0x20, 0x80, 0x80), [](QPainter &p) {
+            p.drawRect(QRectF(9, 11, 30, 26));
+            p.drawLine(QPointF(9, 20), QPointF(39, 20));
+            p.drawLine(QPointF(9, 28), QPointF(39, 28));
+            p.drawLine(QPointF(19, 11), QPointF(19, 37));
+            p.drawLine(QPointF(29, 11), QPointF(29, 37));
+        });
+    }
+    return {};
+}
+
+QIcon aboutIcon()
+{
+    return tile(QColor(0x40, 0x70, 0xb0), [](QPainter &p) {
+        p.drawEllipse(QPointF(24, 24), 14, 14);
+        glyph(p, u"i"_s, 20, true);
+    });
+}
+
+QIcon exitIcon()
+{
+    return tile(QColor(0x90, 0x30, 0x30), [](QPainter &p) {
+        p.drawRect(QRectF(12, 9, 16, 30));
+        p.drawLine(QPointF(22, 24), QPointF(38, 24));
+        p.drawLine(QPointF(33, 19), QPointF(38, 24));
+        p.drawLine(QPointF(33, 29), QPointF(38, 24));
+    });
+}
+
+QIcon programIcon()
+{
+    return tile(QColor(0x10, 0x50, 0xa0), [](QPainter &p) { glyph(p, u"</>"_s, 16); });
+}
+
+QPixmap titlePicture(int height)
+{
+    QFont f(u"Serif"_s);
+    f.setPixelSize(height * 3 / 4);
+    f.setBold(true);
+    f.setItalic(true);
+    const QString text = u"HTML Tag Mivo"_s;
+    const int width = QFontMetrics(f).horizontalAdvance(text) + height / 2;
+    QPixmap pm(width, height);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addText(height / 8.0, height * 0.78, f, text);
+    QLinearGradient g(0, 0, width, 0);
+    g.setColorAt(0, QColor(0x10, 0x24, 0x6e));
+    g.setColorAt(0.5, QColor(0x2a, 0x6f, 0xc9));
+    g.setColorAt(1, QColor(0x7b, 0x4f, 0xc0));
+    p.setPen(QPen(QColor(0, 0, 0, 60), 1));
+    p.setBrush(g);
+    p.drawPath(path);
+    return pm;
+}
+
+} // namespace mivo

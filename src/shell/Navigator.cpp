@@ -1,0 +1,141 @@
+#include "shell/Navigator.h"
+
+#include "shell/BuilderWindow.h"
+#include "shell/frmAbout.h"
+#include "shell/frmHTML.h"
+
+#include <QApplication>
+
+namespace mivo {
+
+Navigator::Navigator(AppContext &ctx) : m_ctx(ctx), m_quit([] { QCoreApplication::quit(); })
+{
+    m_ctx.navigator = this;
+}
+
+Navigator::~Navigator()
+{
+    if (m_current) {
+        m_current->m_unloading = true;
+        delete m_current.data();
+    }
+    if (m_ctx.navigator == this)
+        m_ctx.navigator = nullptr;
+}
+
+BuilderWindow *Navigator::current() const
+{
+    return m_current.data();
+}
+
+frmAbout *Navigator::aboutBox() const
+{
+    return m_about.data();
+}
+
+void Navigator::start()
+{
+    m_main = std::make_unique<frmHTML>(m_ctx);
+    m_main->show();
+}
+
+bool Navigator::isAvailable(BuilderId id) const
+{
+    return static_cast<bool>(builderFactory(id));
+}
+
+BuilderWindow *Navigator::load(BuilderId id)
+{
+    BuilderFactory factory = builderFactory(id);
+    if (!factory)
+        return nullptr;
+    std::unique_ptr<BuilderWindow> w = factory(m_ctx);
+    m_current = w.get();
+    return w.release(); // owned from here by unload()
+}
+
+void Navigator::unload(BuilderWindow *w)
+{
+    if (!w)
+        return;
+    w->m_unloading = true;
+    w->unloadSubScreens();
+    w->hide();
+    if (m_current == w)
+        m_current = nullptr;
+    // The move may have started in one of the screen's own handlers.
+    w->deleteLater();
+}
+
+void Navigator::open(BuilderId id)
+{
+    if (!isAvailable(id))
+        return;
+    if (m_main)
+        m_main->hide();
+    BuilderWindow *w = load(id);
+    w->show();
+}
+
+void Navigator::showAbout(QWidget *over)
+{
+    if (m_about)
+        return;
+    auto *about = new frmAbout(m_ctx, m_main ? m_main->versionCaption() : QString(), over);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setWindowModality(Qt::ApplicationModal);
+    m_about = about;
+    about->show();
+}
+
+void Navigator::exitFromMainMenu()
+{
+    // No other screen's unload handler runs.
+    if (m_main)
+        m_main->hide();
+    endProgram();
+}
+
+void Navigator::back(BuilderWindow *from)
+{
+    from->saveBeforeLeaving();
+    unload(from);
+    if (m_main)
+        m_main->show();
+}
+
+void Navigator::exitFrom(BuilderWindow *from)
+{
+    from->saveBeforeLeaving();
+    unload(from);
+    if (m_main)
+        m_main->hide();
+    endProgram();
+}
+
+void Navigator::jump(BuilderWindow *from, BuilderId to)
+{
+    if (!isAvailable(to))
+        return;
+    from->saveBeforeLeaving();
+    BuilderWindow *target = load(to);
+    target->show();
+    unload(from);
+    m_current = target;
+}
+
+void Navigator::closedByFrame(BuilderWindow *from)
+{
+    // Show the menu first, so closing the last visible window does not end the program.
+    if (m_main)
+        m_main->show();
+    unload(from);
+}
+
+void Navigator::endProgram()
+{
+    if (m_quit)
+        m_quit();
+}
+
+} // namespace mivo
