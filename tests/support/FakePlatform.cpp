@@ -29,9 +29,12 @@ std::optional<QString> FakePlatform::inputBox(const QString &prompt, const QStri
     inputPrompts.append(prompt);
     if (inputAnswers.empty())
         return std::nullopt;
-    auto answer = inputAnswers.front();
+    const bool given = inputAnswers.front().has_value();
+    const QString text = given ? *inputAnswers.front() : QString();
     inputAnswers.pop_front();
-    return answer;
+    if (!given)
+        return std::nullopt;
+    return text;
 }
 
 std::optional<quint32> FakePlatform::chooseColor()
