@@ -91,18 +91,17 @@ SqliteStore::OpenResult SqliteStore::open(const QString &path, bool readOnly)
     const bool exists = info.exists();
     m_readOnly = readOnly;
 
-    if (!m_readOnly) {
+    if (!m_readOnly)
         QDir().mkpath(info.absolutePath());
-        const QFileInfo dir(info.absolutePath());
-        // The journal needs a writable folder as well as a writable file.
-        const bool writable = dir.isWritable() && (!exists || info.isWritable());
-        if (!writable) {
-            if (!exists) {
-                m_lastError = u"The folder %1 cannot be written."_s.arg(info.absolutePath());
-                return OpenResult::Failed;
-            }
-            m_readOnly = true;
+    const QFileInfo dir(info.absolutePath());
+    // The journal needs a writable folder as well as a writable file.
+    const bool canWrite = dir.isWritable() && (!exists || info.isWritable());
+    if (!m_readOnly && !canWrite) {
+        if (!exists) {
+            m_lastError = u"The folder %1 cannot be written."_s.arg(info.absolutePath());
+            return OpenResult::Failed;
         }
+        m_readOnly = true;
     }
     if (m_readOnly && !exists) {
         m_lastError = u"The file %1 does not exist."_s.arg(path);
@@ -110,14 +109,17 @@ SqliteStore::OpenResult SqliteStore::open(const QString &path, bool readOnly)
     }
 
     int rc = SQLITE_OK;
-    if (m_readOnly) {
+    const QByteArray fileName = QFile::encodeName(info.absoluteFilePath());
+    if (!m_readOnly) {
+        rc = sqlite3_open_v2(fileName.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    } else if (canWrite) {
+        // Reading only, but the journal files may be used as usual.
+        rc = sqlite3_open_v2(fileName.constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+    } else {
         // immutable: read without the journal files, which a read-only
         // folder could not hold.
         const QByteArray uri = QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded() + "?immutable=1";
         rc = sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    } else {
-        rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &m_db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     }
     if (rc != SQLITE_OK) {
         m_lastError = m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : u"cannot open"_s;
