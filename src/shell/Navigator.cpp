@@ -8,7 +8,8 @@
 
 namespace mivo {
 
-Navigator::Navigator(AppContext &ctx) : m_ctx(ctx), m_quit([] { QCoreApplication::quit(); })
+Navigator::Navigator(AppContext &ctx, BuilderLookup lookup)
+    : m_ctx(ctx), m_lookup(std::move(lookup)), m_quit([] { QCoreApplication::quit(); })
 {
     m_ctx.navigator = this;
 }
@@ -41,12 +42,12 @@ void Navigator::start()
 
 bool Navigator::isAvailable(BuilderId id) const
 {
-    return static_cast<bool>(builderFactory(id));
+    return static_cast<bool>(m_lookup(id));
 }
 
 BuilderWindow *Navigator::load(BuilderId id)
 {
-    BuilderFactory factory = builderFactory(id);
+    BuilderFactory factory = m_lookup(id);
     if (!factory)
         return nullptr;
     std::unique_ptr<BuilderWindow> w = factory(m_ctx);

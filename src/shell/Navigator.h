@@ -26,11 +26,14 @@ using BuilderFactory = std::function<std::unique_ptr<BuilderWindow>(AppContext &
 // The screen of each builder that exists; an empty function for one that does not yet.
 BuilderFactory builderFactory(BuilderId id);
 
+using BuilderLookup = std::function<BuilderFactory(BuilderId)>;
+
 class Navigator : public QObject
 {
     Q_OBJECT
 public:
-    explicit Navigator(AppContext &ctx);
+    // `lookup` finds each builder's screen; tests may stand in screens of their own.
+    explicit Navigator(AppContext &ctx, BuilderLookup lookup = builderFactory);
     ~Navigator() override;
 
     // Loads the main menu (filling its font list) and shows it.
@@ -68,6 +71,7 @@ private:
     void unload(BuilderWindow *w);
 
     AppContext &m_ctx;
+    BuilderLookup m_lookup;
     std::unique_ptr<frmHTML> m_main;
     QPointer<BuilderWindow> m_current;
     QPointer<frmAbout> m_about;
