@@ -344,6 +344,15 @@ long SqliteStore::readKey(quint32 root, const QString &path, QList<StoredValue> 
     const long found = resolve(root, path, false, &id, nullptr);
     if (found != regerr::Success)
         return found;
+    if (id == 0) {
+        // A root never written to holds nothing; the rows with parent 0 are
+        // the other roots, not its subkeys.
+        if (values)
+            values->clear();
+        if (subKeys)
+            subKeys->clear();
+        return regerr::Success;
+    }
     if (values) {
         values->clear();
         sqlite3_stmt *stmt = statement(ListValues);
