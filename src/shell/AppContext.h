@@ -2,18 +2,20 @@
 
 namespace mivo {
 
+class Clock;
 class Navigator;
 class Platform;
 class RandomSource;
 class SettingsStore;
 
 // What every screen is given: the platform, the settings store, the random
-// generator and the navigator that moves between screens.
+// generator, the clock and the navigator that moves between screens.
 struct AppContext
 {
     Platform &platform;
     SettingsStore &store;
     RandomSource &random;
+    Clock &clock;
     Navigator *navigator = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/Application.h"
 
 #include "platform/Platform.h"
+#include "shell/Clock.h"
 #include "shell/Random.h"
 #include "shell/frmHTML.h"
 
@@ -10,7 +11,7 @@ namespace mivo {
 
 Application::Application(Platform &platform, const QString &settingsPath)
     : m_settings(openSettings(settingsPath)),
-      m_ctx{platform, *m_settings.store, programRandom()},
+      m_ctx{platform, *m_settings.store, programRandom(), systemClock()},
       m_navigator(std::make_unique<Navigator>(m_ctx))
 {
 }

@@ -6,6 +6,7 @@
 
 #include "settings/MemoryStore.h"
 #include "shell/AppContext.h"
+#include "shell/Clock.h"
 #include "shell/BuilderWindow.h"
 #include "shell/Navigator.h"
 #include "shell/Random.h"
@@ -22,7 +23,7 @@ namespace mivo::test {
 struct GuiHarness
 {
     explicit GuiHarness(BuilderLookup lookup = builderFactory, SettingsStore *store = nullptr)
-        : ctx{platform, store ? *store : memory, random}, navigator(ctx, std::move(lookup))
+        : ctx{platform, store ? *store : memory, random, clock}, navigator(ctx, std::move(lookup))
     {
         navigator.setQuitHandler([this] { ++quits; });
         navigator.start();
@@ -38,6 +39,7 @@ struct GuiHarness
     FakePlatform platform;
     MemoryStore memory;
     SeededRandom random{12345};
+    FixedClock clock{QDateTime(QDate(2026, 12, 12), QTime(9, 5, 7))};
     AppContext ctx;
     Navigator navigator;
     int quits = 0;
