@@ -246,6 +246,14 @@ long SqliteStore::resolve(quint32 root, const QString &path, bool create, qint64
     if (!splitKeyPath(path, &parts))
         return regerr::BadKey;
 
+    // Another process may have changed the file since the ids were learnt.
+    unsigned int version = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK
+        && version != m_dataVersion) {
+        m_keyIds.clear();
+        m_dataVersion = version;
+    }
+
     const QString rootName = u"#"_s + QString::number(root, 16);
     const QString cacheKey = foldName(rootName + u'\\' + parts.join(u'\\'));
     if (auto it = m_keyIds.constFind(cacheKey); it != m_keyIds.cend()) {

@@ -70,6 +70,7 @@ private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_stmts[StmtCount] = {};
     QHash<QString, qint64> m_keyIds; // folded "root\path" -> row id
+    unsigned int m_dataVersion = 0;
     int m_batchDepth = 0;
     bool m_batchOpen = false;
     bool m_readOnly = false;

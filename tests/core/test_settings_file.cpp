@@ -150,6 +150,27 @@ TEST_F(SettingsFileTest, DeletingAKeyDropsItsValues)
     EXPECT_TRUE(values(s, u"P\\Child"_s).isEmpty());
 }
 
+TEST_F(SettingsFileTest, AKeyRemadeByAnotherProcessIsFoundAgain)
+{
+    // Two programs on one file: the first learns where the key lives, the
+    // second deletes and remakes it; the first's next write must land in the
+    // remade key, not fail against the old one.
+    SqliteStore first;
+    SqliteStore second;
+    ASSERT_EQ(first.open(file()), SqliteStore::OpenResult::Opened);
+    ASSERT_EQ(second.open(file()), SqliteStore::OpenResult::Opened);
+    ASSERT_EQ(first.createKey(kRoot, u"A\LINK"_s, nullptr), regerr::Success);
+    ASSERT_EQ(first.setValue(kRoot, u"A\LINK"_s, {u"URL"_s, ValueType::String, u"old"_s}), regerr::Success);
+
+    ASSERT_EQ(second.deleteKey(kRoot, u"A\LINK"_s), regerr::Success);
+    ASSERT_EQ(second.createKey(kRoot, u"A\LINK"_s, nullptr), regerr::Success);
+
+    EXPECT_EQ(first.setValue(kRoot, u"A\LINK"_s, {u"URL"_s, ValueType::String, u"new"_s}), regerr::Success);
+    const QList<StoredValue> seen = values(second, u"A\LINK"_s);
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen.first().data, u"new"_s);
+}
+
 TEST_F(SettingsFileTest, NewFileIsCreatedWithItsFolder)
 {
     const QString path = dir.filePath(u"deeper/still/settings.sqlite"_s);
