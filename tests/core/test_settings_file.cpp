@@ -159,14 +159,15 @@ TEST_F(SettingsFileTest, AKeyRemadeByAnotherProcessIsFoundAgain)
     SqliteStore second;
     ASSERT_EQ(first.open(file()), SqliteStore::OpenResult::Opened);
     ASSERT_EQ(second.open(file()), SqliteStore::OpenResult::Opened);
-    ASSERT_EQ(first.createKey(kRoot, u"A\LINK"_s, nullptr), regerr::Success);
-    ASSERT_EQ(first.setValue(kRoot, u"A\LINK"_s, {u"URL"_s, ValueType::String, u"old"_s}), regerr::Success);
+    ASSERT_EQ(first.createKey(kRoot, u"A\\LINK"_s, nullptr), regerr::Success);
+    ASSERT_EQ(first.setValue(kRoot, u"A\\LINK"_s, {u"URL"_s, ValueType::String, u"old"_s}), regerr::Success);
 
-    ASSERT_EQ(second.deleteKey(kRoot, u"A\LINK"_s), regerr::Success);
-    ASSERT_EQ(second.createKey(kRoot, u"A\LINK"_s, nullptr), regerr::Success);
+    ASSERT_EQ(second.deleteKey(kRoot, u"A\\LINK"_s), regerr::Success);
+    ASSERT_EQ(second.createKey(kRoot, u"A\\OTHER"_s, nullptr), regerr::Success); // takes the old row id
+    ASSERT_EQ(second.createKey(kRoot, u"A\\LINK"_s, nullptr), regerr::Success);
 
-    EXPECT_EQ(first.setValue(kRoot, u"A\LINK"_s, {u"URL"_s, ValueType::String, u"new"_s}), regerr::Success);
-    const QList<StoredValue> seen = values(second, u"A\LINK"_s);
+    EXPECT_EQ(first.setValue(kRoot, u"A\\LINK"_s, {u"URL"_s, ValueType::String, u"new"_s}), regerr::Success);
+    const QList<StoredValue> seen = values(second, u"A\\LINK"_s);
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen.first().data, u"new"_s);
 }
