@@ -1,0 +1,88 @@
+// SaveSettings of a 40-value section into the SQLite settings file, then a
+// read-back of the whole section, as a builder does on "Save Settings Now"
+// and "Use Saved Settings".
+
+#include "settings/SavedSettings.h"
+#include "settings/SqliteStore.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::StringLiterals;
+using namespace mivo;
+
+namespace {
+
+constexpr int kValues = 40;
+
+struct WideForm
+{
+    QString texts[kValues];
+};
+
+const SettingsTable<WideForm> &wideTable()
+{
+    static const SettingsTable<WideForm> table = [] {
+        SettingsTable<WideForm> t;
+        for (int i = 0; i < kValues; ++i) {
+            t.append({u"VALUE%1"_s.arg(i), [i](const WideForm &f) { return Trim(f.texts[i]); },
+                      [i](WideForm &f, const QString &s) { f.texts[i] = s; }});
+        }
+        return t;
+    }();
+    return table;
+}
+
+// Messages would mean a failure; the benchmark stops on the first.
+class SilentPlatform : public Platform
+{
+public:
+    MsgResult messageBox(const QString &text, const QString &, MsgButtons, MsgIcon) override
+    {
+        failure = text;
+        return MsgResult::Ok;
+    }
+    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<quint32> chooseColor() override { return {}; }
+    QString chooseFile(FileDialogMode, const QString &, const QString &, const QList<FileFilter> &,
+                       const QString &, const QString &) override
+    {
+        return {};
+    }
+    void setClipboardText(const QString &) override {}
+    void openAddress(const QString &) override {}
+    QString failure;
+};
+
+void SaveAndReadBack40Values(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    SqliteStore store;
+    if (store.open(dir.filePath(u"settings.sqlite"_s)) != SqliteStore::OpenResult::Opened) {
+        state.SkipWithError("cannot open the settings file");
+        return;
+    }
+    SilentPlatform platform;
+    SavedSettings<WideForm> settings(store, platform, u"WIDE"_s, wideTable());
+    WideForm form;
+    for (int i = 0; i < kValues; ++i)
+        form.texts[i] = u"  value number %1 of the section  "_s.arg(i);
+    int round = 0;
+    for (auto _ : state) {
+        form.texts[0] = QString::number(++round);
+        settings.save(form, true);
+        WideForm back;
+        bool saveExit = false;
+        settings.load(back, saveExit);
+        benchmark::DoNotOptimize(back.texts[kValues - 1]);
+        if (!platform.failure.isEmpty()) {
+            state.SkipWithError(platform.failure.toUtf8().constData());
+            return;
+        }
+    }
+}
+
+} // namespace
+
+BENCHMARK(SaveAndReadBack40Values)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
