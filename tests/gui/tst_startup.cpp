@@ -1,0 +1,88 @@
+// Start-up with the real settings file: a damaged file is set aside and the
+// program still opens; settings survive a restart.
+
+#include "builders/text/frmLink.h"
+#include "settings/SqliteStore.h"
+#include "shell/Application.h"
+#include "support/GuiHarness.h"
+#include "support/StoreProbe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace mivo;
+using namespace mivo::test;
+
+class StartupTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void aDamagedSettingsFileIsSetAsideAndTheProgramOpens()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"settings.sqlite"_s);
+        const QByteArray junk = QByteArray("this is no database\n").repeated(300);
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(junk);
+        }
+
+        FakePlatform platform;
+        Application program(platform, path);
+        program.navigator().setQuitHandler([] {});
+        program.start();
+        QVERIFY(program.navigator().mainMenu()->isVisible());
+
+        // The author is told once, and the old file is kept as it was.
+        QCOMPARE(platform.messages.size(), 1);
+        QCOMPARE(platform.messages.first().icon, MsgIcon::Exclamation);
+        QVERIFY(platform.messages.first().text.contains(u"could not be read"_s));
+        const QString aside = program.settings().setAsidePath;
+        QVERIFY(!aside.isEmpty());
+        QVERIFY(platform.messages.first().text.contains(QDir::toNativeSeparators(aside)));
+        QFile kept(aside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), junk);
+
+        // The fresh store works: the first visit repairs the section as usual.
+        program.navigator().open(BuilderId::Link);
+        QVERIFY(program.navigator().current());
+        QCOMPARE(platform.count(u"Resetting saved settings."_s), 1);
+        QCOMPARE(storedValue(program.context().store, u"LINK"_s, u"HTTP"_s), u"True"_s);
+    }
+
+    void settingsSurviveARestart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"settings.sqlite"_s);
+        {
+            FakePlatform platform;
+            Application program(platform, path);
+            program.navigator().setQuitHandler([] {});
+            program.start();
+            program.navigator().open(BuilderId::Link);
+            BuilderWindow *link = program.navigator().current();
+            QVERIFY(trigger(link, u"mnuSaveExit"_s));
+            child<QLineEdit>(link, u"txtURL"_s)->setText(u"kept.example.org"_s);
+            QVERIFY(trigger(link, u"mnuExit"_s));
+        }
+        FakePlatform platform;
+        Application program(platform, path);
+        program.navigator().setQuitHandler([] {});
+        program.start();
+        program.navigator().open(BuilderId::Link);
+        BuilderWindow *link = program.navigator().current();
+        QVERIFY(platform.messages.isEmpty());
+        QVERIFY(child<QAction>(link, u"mnuSaveExit"_s)->isChecked());
+        QVERIFY(trigger(link, u"mnuUseReg"_s));
+        QCOMPARE(child<QLineEdit>(link, u"txtURL"_s)->text(), u"kept.example.org"_s);
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "tst_startup.moc"
