@@ -35,24 +35,13 @@ const SettingsTable<WideForm> &wideTable()
 }
 
 // Messages would mean a failure; the benchmark stops on the first.
-class SilentPlatform : public Platform
+class SilentPlatform : public HeadlessPlatform
 {
 public:
-    MsgResult messageBox(const QString &text, const QString &, MsgButtons, MsgIcon) override
-    {
-        failure = text;
-        return MsgResult::Ok;
-    }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<quint32> chooseColor() override { return {}; }
-    QString chooseFile(FileDialogMode, const QString &, const QString &, const QList<FileFilter> &,
-                       const QString &, const QString &) override
-    {
-        return {};
-    }
-    void setClipboardText(const QString &) override {}
-    void openAddress(const QString &) override {}
     QString failure;
+
+protected:
+    void report(const QString &text, const QString &) override { failure = text; }
 };
 
 void SaveAndReadBack40Values(benchmark::State &state)

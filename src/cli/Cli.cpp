@@ -16,27 +16,13 @@ namespace mivo::cli {
 namespace {
 
 // The command line has no dialogs: messages go to standard error.
-class ConsolePlatform : public Platform
+class ConsolePlatform : public HeadlessPlatform
 {
 public:
     explicit ConsolePlatform(QString *err) : m_err(err) {}
-    MsgResult messageBox(const QString &text, const QString &, MsgButtons, MsgIcon) override
-    {
-        *m_err += u"mivo: "_s + text + u'\n';
-        return MsgResult::Cancel;
-    }
-    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<quint32> chooseColor() override { return std::nullopt; }
-    QString chooseFile(FileDialogMode, const QString &, const QString &, const QList<FileFilter> &,
-                       const QString &, const QString &) override
-    {
-        return {};
-    }
-    void setClipboardText(const QString &) override {}
-    void openAddress(const QString &) override {}
+
+protected:
+    void report(const QString &text, const QString &) override { *m_err += u"mivo: "_s + text + u'\n'; }
 
 private:
     QString *m_err;

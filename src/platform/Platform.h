@@ -60,4 +60,31 @@ public:
     virtual void openAddress(const QString &target) = 0;
 };
 
+// For programs without windows: every dialog answers Cancel, the clipboard
+// and the opener do nothing; message boxes go to `report` and answer Cancel.
+class HeadlessPlatform : public Platform
+{
+public:
+    MsgResult messageBox(const QString &text, const QString &title, MsgButtons, MsgIcon) override
+    {
+        report(text, title);
+        return MsgResult::Cancel;
+    }
+    std::optional<QString> inputBox(const QString &, const QString &, const QString &) override
+    {
+        return std::nullopt;
+    }
+    std::optional<quint32> chooseColor() override { return std::nullopt; }
+    QString chooseFile(FileDialogMode, const QString &, const QString &, const QList<FileFilter> &,
+                       const QString &, const QString &) override
+    {
+        return {};
+    }
+    void setClipboardText(const QString &) override {}
+    void openAddress(const QString &) override {}
+
+protected:
+    virtual void report(const QString &text, const QString &title) = 0;
+};
+
 } // namespace mivo
