@@ -166,6 +166,10 @@ QPixmap titlePicture(int height)
     g.setColorAt(0, QColor(0x10, 0x24, 0x6e));
     g.setColorAt(0.5, QColor(0x2a, 0x6f, 0xc9));
     g.setColorAt(1, QColor(0x7b, 0x4f, 0xc0));
+    // A light rim keeps the letters readable on any background.
+    p.setPen(QPen(QColor(255, 255, 255, 210), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
     p.setPen(QPen(QColor(0, 0, 0, 60), 1));
     p.setBrush(g);
     p.drawPath(path);

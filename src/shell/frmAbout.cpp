@@ -63,9 +63,9 @@ QString frmAbout::mailAddress()
 namespace {
 
 // A label that opens an address when clicked.
-QLabel *linkLabel(const QString &name, const QString &text, QWidget *parent)
+QLabel *linkLabel(const QString &name, const QString &text, const QString &colour, QWidget *parent)
 {
-    auto *l = new QLabel(u"<a href=\"#\" style=\"color:#0b2a8a\">%1</a>"_s.arg(text.toHtmlEscaped()), parent);
+    auto *l = new QLabel(u"<a href=\"#\" style=\"color:%1\">%2</a>"_s.arg(colour, text.toHtmlEscaped()), parent);
     l->setObjectName(name);
     l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     l->setCursor(Qt::PointingHandCursor);
@@ -82,6 +82,14 @@ frmAbout::frmAbout(AppContext &ctx, const QString &version, QWidget *parent) : Q
     // One of six colours with equal chance.
     const int n = int(std::floor(m_ctx.random.next() * 6));
     m_channels = fadeChannelsFor(n);
+
+    // Dark text on the light colours, light text on red, blue and magenta.
+    const double lightness = 240 * (0.2126 * m_channels.red + 0.7152 * m_channels.green + 0.0722 * m_channels.blue);
+    const bool darkBackground = lightness < 110;
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, darkBackground ? Qt::white : Qt::black);
+    setPalette(pal);
+    const QString linkColour = darkBackground ? u"#ffe38a"_s : u"#0b2a8a"_s;
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 20, 24, 16);
@@ -100,14 +108,14 @@ frmAbout::frmAbout(AppContext &ctx, const QString &version, QWidget *parent) : Q
 
     auto *lblVersions = new QLabel(u"Visit:"_s, this);
     lblVersions->setObjectName(u"lblVersions"_s);
-    QLabel *lblLink = linkLabel(u"lblLink"_s, homePage(), this);
+    QLabel *lblLink = linkLabel(u"lblLink"_s, homePage(), linkColour, this);
     connect(lblLink, &QLabel::linkActivated, this, [this] { m_ctx.platform.openAddress(homePage()); });
     grid->addWidget(lblVersions, 1, 0);
     grid->addWidget(lblLink, 1, 1);
 
     auto *lblEmail = new QLabel(u"E-mail Address: "_s, this);
     lblEmail->setObjectName(u"lblEmail"_s);
-    QLabel *lblMailTo = linkLabel(u"lblMailTo"_s, mailAddress(), this);
+    QLabel *lblMailTo = linkLabel(u"lblMailTo"_s, mailAddress(), linkColour, this);
     connect(lblMailTo, &QLabel::linkActivated, this,
             [this] { m_ctx.platform.openAddress(u"MAILTO:"_s + mailAddress()); });
     grid->addWidget(lblEmail, 2, 0);
