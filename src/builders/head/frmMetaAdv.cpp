@@ -127,6 +127,8 @@ frmMetaAdv::frmMetaAdv(AppContext &ctx, frmMeta *meta) : QMainWindow(nullptr), m
     m_txtRefreshTime = field(u"txtRefreshTime"_s, body);
     m_txtRefresh = field(u"txtRefresh"_s, body);
     m_txtExpires = field(u"txtExpires"_s, body);
+    // Wide enough for the placeholder and a typed date with its time.
+    m_txtExpires->setMinimumWidth(m_txtExpires->fontMetrics().horizontalAdvance(expiresPlaceholder()) + 16);
     m_chkTimeNow = check(u"chkTimeNow"_s, u"Expires Now:"_s, body);
     m_txtReply = field(u"txtReply"_s, body);
 
