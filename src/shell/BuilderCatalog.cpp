@@ -1,5 +1,6 @@
 #include "shell/Navigator.h"
 
+#include "builders/head/frmMeta.h"
 #include "builders/text/frmLink.h"
 
 namespace mivo {
@@ -19,13 +20,14 @@ BuilderFactory builderFactory(BuilderId id)
     switch (id) {
     case BuilderId::Link:
         return screen<frmLink>();
+    case BuilderId::Meta:
+        return screen<frmMeta>();
     case BuilderId::Body:
     case BuilderId::Color:
     case BuilderId::Font:
     case BuilderId::Frame:
     case BuilderId::Image:
     case BuilderId::List:
-    case BuilderId::Meta:
     case BuilderId::Special:
     case BuilderId::Table:
         break;

@@ -51,7 +51,7 @@ public:
     void LoadSettings();
     void SaveSettings();
     // Runs SaveSettings when SaveRegExit is set (every leaving move does).
-    void saveBeforeLeaving();
+    virtual void saveBeforeLeaving();
 
     // The screen's "C&lear Form": every field to its default, "Use Saved
     // Settings" unchecked.
