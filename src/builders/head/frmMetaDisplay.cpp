@@ -2,6 +2,7 @@
 
 #include "builders/head/PageFile.h"
 #include "platform/CommDlgs.h"
+#include "widgets/GradientTitle.h"
 #include "widgets/TagsBox.h"
 
 #include <QCoreApplication>
@@ -40,8 +41,16 @@ frmMetaDisplay::frmMetaDisplay(std::function<QString()> pageText, Platform &plat
     setObjectName(u"frmMetaDisplay"_s);
     setWindowTitle(QString()); // the window has no caption
 
-    auto *layout = new QVBoxLayout(this);
+    // The title bar every screen carries; this window has no caption to show in it.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *bar = new GradientTitle(QString(), this);
+    bar->setObjectName(u"graTitle1"_s);
+    outer->addWidget(bar);
+    auto *layout = new QVBoxLayout;
     layout->setContentsMargins(14, 12, 14, 12);
+    outer->addLayout(layout, 1);
     m_txtTags = new TagsBox(this);
     m_txtTags->setObjectName(u"txtTags"_s);
     m_txtTags->setLineWrapMode(TagsBox::NoWrap);
