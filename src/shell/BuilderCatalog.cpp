@@ -1,6 +1,8 @@
 #include "shell/Navigator.h"
 
 #include "builders/text/frmLink.h"
+#include "builders/text/frmSpecial.h"
+#include "colour/frmColor.h"
 
 namespace mivo {
 
@@ -19,14 +21,16 @@ BuilderFactory builderFactory(BuilderId id)
     switch (id) {
     case BuilderId::Link:
         return screen<frmLink>();
-    case BuilderId::Body:
     case BuilderId::Color:
+        return screen<frmColor>();
+    case BuilderId::Special:
+        return screen<frmSpecial>();
+    case BuilderId::Body:
     case BuilderId::Font:
     case BuilderId::Frame:
     case BuilderId::Image:
     case BuilderId::List:
     case BuilderId::Meta:
-    case BuilderId::Special:
     case BuilderId::Table:
         break;
     }
