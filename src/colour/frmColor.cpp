@@ -120,6 +120,7 @@ frmColor::frmColor(AppContext &ctx, QWidget *parent)
         knob->setObjectName(QString::fromUtf16(n.knob));
         knob->setAccent(n.accent);
         knob->setToolTip(u"%1, 0 to 255"_s.arg(QString::fromUtf16(n.caption)));
+        knob->setAccessibleName(QString::fromUtf16(n.caption));
         auto *caption = new QLabel(QString::fromUtf16(n.caption), knobs);
         caption->setObjectName(u"lbl%1"_s.arg(QString::fromUtf16(n.caption)));
         caption->setAlignment(Qt::AlignCenter);
@@ -341,6 +342,13 @@ void frmColor::colorHexLeft()
 bool frmColor::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // Another window or a menu taking the focus for a while is no move
+        // into or out of the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return BuilderWindow::eventFilter(watched, event);
+    }
     if (box && event->type() == QEvent::FocusIn) {
         // After the click that brought the focus has placed its cursor.
         QTimer::singleShot(0, box, &QLineEdit::selectAll);

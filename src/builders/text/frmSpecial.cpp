@@ -148,7 +148,7 @@ frmSpecial::frmSpecial(AppContext &ctx, QWidget *parent)
 
     setScreenContent(body);
     clearFields();
-    resize(sizeHint().expandedTo(QSize(600, 640)));
+    resize(sizeHint().width(), 640);
     m_lstCharTable->setFocus();
 }
 
