@@ -44,7 +44,10 @@ QString usage()
                    "Builders:\n"_s;
     for (const CliCommand &c : commands()) {
         text += u"  %1  %2\n"_s.arg(c.name, -14).arg(c.summary);
-        text += u"  %1  values: %2\n"_s.arg(QString(), -14).arg(c.valueNames.join(u' '));
+        if (!c.synopsis.isEmpty())
+            text += u"  %1  usage: mivo %2 %3\n"_s.arg(QString(), -14).arg(c.name, c.synopsis);
+        if (!c.valueNames.isEmpty())
+            text += u"  %1  values: %2\n"_s.arg(QString(), -14).arg(c.valueNames.join(u' '));
         if (!c.options.isEmpty())
             text += u"  %1  options: %2\n"_s.arg(QString(), -14).arg(c.options.join(u' '));
     }
@@ -159,6 +162,13 @@ Result run(const QStringList &arguments)
         return misuse(u"unknown builder %1"_s.arg(first));
 
     Invocation inv;
+    if (command->ownArguments) {
+        inv.extra = arguments.mid(1);
+        Result r = command->run(inv);
+        if (r.status == 2)
+            r.err += u'\n' + usage();
+        return r;
+    }
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &arg = arguments[i];
         if (arg == u"--saved"_s) {

@@ -48,6 +48,10 @@ struct CliCommand
     QString summary;       // one line for --help
     QStringList valueNames; // the NAME= values it takes, in table order
     QStringList options;   // extra options it takes ("--write")
+    // The command reads its arguments itself: every argument after its name
+    // is handed over unparsed in Invocation::extra (for `special ROW`).
+    bool ownArguments = false;
+    QString synopsis;      // its arguments for --help, when it reads them itself
     std::function<Result(const Invocation &)> run;
 };
 

@@ -2,6 +2,8 @@
 
 #include "builders/head/frmMeta.h"
 #include "builders/text/frmLink.h"
+#include "builders/text/frmSpecial.h"
+#include "colour/frmColor.h"
 
 namespace mivo {
 
@@ -18,17 +20,19 @@ BuilderFactory screen()
 BuilderFactory builderFactory(BuilderId id)
 {
     switch (id) {
+    case BuilderId::Color:
+        return screen<frmColor>();
     case BuilderId::Link:
         return screen<frmLink>();
     case BuilderId::Meta:
         return screen<frmMeta>();
+    case BuilderId::Special:
+        return screen<frmSpecial>();
     case BuilderId::Body:
-    case BuilderId::Color:
     case BuilderId::Font:
     case BuilderId::Frame:
     case BuilderId::Image:
     case BuilderId::List:
-    case BuilderId::Special:
     case BuilderId::Table:
         break;
     }
