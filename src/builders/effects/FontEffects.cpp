@@ -5,6 +5,7 @@
 #include "shell/mdlSupportMivo.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -13,7 +14,6 @@ namespace mivo {
 
 namespace {
 
-constexpr QStringView kLetterColour = u"<FONT COLOR=\"#";
 constexpr QStringView kLetterClose = u"</FONT>";
 
 const QString &noTextMessage()
@@ -22,40 +22,85 @@ const QString &noTextMessage()
     return text;
 }
 
-// Six upper-case hex digits, red, green, blue, of a colour number whose
-// channels are 0 to 255.
-void appendHexColour(QString &out, quint32 colour)
+// Writes the letter elements straight into the markup's buffer: a long
+// text costs a few allocations, not a check and a copy for every piece.
+class LetterWriter
 {
-    static constexpr char16_t digits[] = u"0123456789ABCDEF";
-    const quint32 channels[3] = {colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff};
-    char16_t text[6];
-    for (int i = 0; i < 3; ++i) {
-        text[2 * i] = digits[channels[i] >> 4];
-        text[2 * i + 1] = digits[channels[i] & 0xf];
+public:
+    // `expected`: the characters the run will most likely take.
+    LetterWriter(QString &out, qsizetype expected) : m_out(out) { grow(out.size(), expected + kSlack); }
+
+    // Makes room for `n` more characters.
+    void room(qsizetype n)
+    {
+        if (m_end - m_p < n)
+            grow(m_p - begin(), n);
     }
-    out.append(QStringView(text, 6));
-}
 
-// A size in decimal, a minus sign in front of a negative one.
-void appendNumber(QString &out, int n)
-{
-    char16_t text[12];
-    int at = 12;
-    unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
-    do {
-        text[--at] = char16_t(u'0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    if (n < 0)
-        text[--at] = u'-';
-    out.append(QStringView(text + at, 12 - at));
-}
+    template <size_t N>
+    void put(const char16_t (&text)[N])
+    {
+        std::memcpy(m_p, text, (N - 1) * sizeof(char16_t));
+        m_p += N - 1;
+    }
+    void put(QStringView text)
+    {
+        std::memcpy(m_p, text.utf16(), size_t(text.size()) * sizeof(char16_t));
+        m_p += text.size();
+    }
 
-// Room for the markup: about `perLetter` characters of tags around each letter.
-void reserveFor(QString &out, QStringView input, qsizetype letters, qsizetype perLetter)
-{
-    out.reserve(out.size() + input.size() + letters * perLetter + 32);
-}
+    // Six upper-case hex digits, red, green, blue, of a colour number whose
+    // channels are 0 to 255.
+    void hex(quint32 colour)
+    {
+        static constexpr char16_t digits[] = u"0123456789ABCDEF";
+        for (int shift = 0; shift < 24; shift += 8) {
+            const quint32 channel = (colour >> shift) & 0xff;
+            *m_p++ = digits[channel >> 4];
+            *m_p++ = digits[channel & 0xf];
+        }
+    }
+
+    // A size in decimal, a minus sign in front of a negative one (at most 11 characters).
+    void number(int n)
+    {
+        char16_t text[11];
+        int at = 11;
+        unsigned v = n < 0 ? 0u - unsigned(n) : unsigned(n);
+        do {
+            text[--at] = char16_t(u'0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        if (n < 0)
+            text[--at] = u'-';
+        put(QStringView(text + at, 11 - at));
+    }
+
+    // Ends the run: the markup is as long as what was written.
+    void finish() { m_out.truncate(m_p - begin()); }
+
+private:
+    // Room beyond the expected length, so that a run that ends as expected
+    // is never copied to a larger buffer for its last letter.
+    static constexpr qsizetype kSlack = 64;
+
+    char16_t *begin() { return reinterpret_cast<char16_t *>(m_out.data()); }
+    void grow(qsizetype used, qsizetype more)
+    {
+        const qsizetype size = std::max(used + more, m_out.size() + m_out.size() / 2);
+        m_out.resize(size);
+        m_p = begin() + used;
+        m_end = begin() + size;
+    }
+
+    QString &m_out;
+    char16_t *m_p = nullptr;
+    char16_t *m_end = nullptr;
+};
+
+// The longest tags around one letter: a colour and a size, or a colour and
+// a raised or lowered letter.
+constexpr qsizetype kLetterTagsRoom = 48;
 
 // A random colour as the colour object draws it (each channel 0 to 254).
 quint32 randomColour(dgColorcls &colour)
@@ -82,6 +127,16 @@ LetterFade::LetterFade(quint32 start, quint32 end, qsizetype letters)
 quint32 LetterFade::next()
 {
     return quint32(m_colour.ColorFade().toInteger());
+}
+
+std::vector<quint32> gradationColours(quint32 start, quint32 end, qsizetype letters)
+{
+    std::vector<quint32> colours;
+    colours.reserve(size_t(letters));
+    LetterFade fade(start, end, letters);
+    for (qsizetype k = 0; k < letters; ++k)
+        colours.push_back(fade.next());
+    return colours;
 }
 
 const QStringList &waveTypeList()
@@ -118,88 +173,84 @@ std::optional<std::array<WavePosition, 4>> waveCycle(const QString &waveType)
 
 namespace {
 
-// Sizes that go one step each time a counter reaches the step width; with
-// a width of 0 the counter never reaches it and the size stays.
-class SteppedSizes
-{
-public:
-    SteppedSizes(int start, int direction, qsizetype width) : m_size(start), m_direction(direction), m_width(width) {}
-    void restart(int size, int direction)
-    {
-        m_size = size;
-        m_direction = direction;
-        m_counter = 0;
-    }
-    int next()
-    {
-        if (++m_counter == m_width) {
-            m_size += m_direction;
-            m_counter = 0;
-        }
-        return m_size;
-    }
-
-private:
-    int m_size;
-    int m_direction;
-    qsizetype m_width;
-    qsizetype m_counter = 0;
-};
-
-qsizetype roundedHalf(qsizetype n, int by)
+qsizetype roundedDivision(qsizetype n, int by)
 {
     return qsizetype(RoundHalfEven(double(n) / by));
 }
 
 } // namespace
 
-std::optional<std::vector<int>> coasterSizes(const QString &coasterType, qsizetype letters)
+std::optional<CoasterSizes> CoasterSizes::forType(const QString &coasterType, qsizetype letters)
 {
     const qsizetype type = coasterTypeList().indexOf(coasterType);
     if (type < 0)
         return std::nullopt;
-    std::vector<int> sizes;
-    sizes.reserve(size_t(letters));
-    switch (type) {
-    case 0:
-    case 1: {
+    return CoasterSizes(int(type), letters);
+}
+
+CoasterSizes::CoasterSizes(int type, qsizetype letters) : m_type(type), m_letters(letters)
+{
+    switch (m_type) {
+    case 0: // Down - Up (Rolling): from one below 1, rising
+        m_size = 0;
+        m_direction = 1;
+        break;
+    case 1: // Up - Down (Rolling): from one above 7, falling
+        m_size = 8;
+        m_direction = -1;
+        break;
+    case 2: // Down - Up - Down: up over the first half, then down
+    case 3: // Up - Down - Up
+        m_half = roundedDivision(letters, 2);
+        m_width = roundedDivision(m_half, 7);
+        m_size = m_type == 2 ? 1 : 7;
+        m_direction = m_type == 2 ? 1 : -1;
+        break;
+    default: // the linear types: one way over the whole text
+        m_width = roundedDivision(letters, 7);
+        m_size = m_type == 4 ? 1 : 7;
+        m_direction = m_type == 4 ? 1 : -1;
+        break;
+    }
+}
+
+int CoasterSizes::next()
+{
+    const qsizetype k = m_done++;
+    if (m_type < 2) {
         // Rolling: one step per letter, turning at 1 and at 7.
-        int size = type == 0 ? 0 : 8;
-        int direction = type == 0 ? 1 : -1;
-        for (qsizetype k = 0; k < letters; ++k) {
-            size += direction;
-            sizes.push_back(size);
-            if (size == 1)
-                direction = 1;
-            else if (size == 7)
-                direction = -1;
-        }
-        break;
+        m_size += m_direction;
+        if (m_size == 1)
+            m_direction = 1;
+        else if (m_size == 7)
+            m_direction = -1;
+        return m_size;
     }
-    case 2:
-    case 3: {
-        // Two stretches: up then down, or down then up, over half the text each.
-        const qsizetype half = roundedHalf(letters, 2);
-        const qsizetype width = roundedHalf(half, 7);
-        const bool upFirst = type == 2;
-        SteppedSizes s(upFirst ? 1 : 7, upFirst ? 1 : -1, width);
-        for (qsizetype k = 0; k < letters; ++k) {
-            if (k == half)
-                s.restart(upFirst ? 7 : 1, upFirst ? -1 : 1);
-            sizes.push_back(s.next());
-        }
-        break;
+    if (m_type < 4 && k == m_half) {
+        // The second stretch starts over from the other end.
+        m_size = m_type == 2 ? 7 : 1;
+        m_direction = -m_direction;
+        m_counter = 0;
     }
-    default: {
-        const qsizetype width = roundedHalf(letters, 7);
-        const bool up = type == 4;
-        SteppedSizes s(up ? 1 : 7, up ? 1 : -1, width);
-        for (qsizetype k = 0; k < letters; ++k)
-            sizes.push_back(s.next());
-        break;
+    // The size moves each time the counter reaches the width; a width of 0
+    // is never reached, so the size stays.
+    if (++m_counter == m_width) {
+        m_size += m_direction;
+        m_counter = 0;
     }
-    }
-    return sizes;
+    return m_size;
+}
+
+std::optional<std::vector<int>> coasterSizes(const QString &coasterType, qsizetype letters)
+{
+    std::optional<CoasterSizes> sizes = CoasterSizes::forType(coasterType, letters);
+    if (!sizes)
+        return std::nullopt;
+    std::vector<int> out;
+    out.reserve(size_t(letters));
+    for (qsizetype k = 0; k < letters; ++k)
+        out.push_back(sizes->next());
+    return out;
 }
 
 EffectOutcome buildGradationTags(const GradationForm &form)
@@ -223,17 +274,19 @@ EffectOutcome buildGradationTags(const GradationForm &form)
     }
 
     const QStringView input = form.input;
-    const std::vector<qsizetype> bounds = letterBounds(input);
-    const qsizetype letters = qsizetype(bounds.size()) - 1;
-    reserveFor(tags, input, letters, 30);
+    LetterCursor cursor(input);
+    const qsizetype letters = cursor.count();
+    LetterWriter out(tags, input.size() + letters * 29);
     LetterFade fade(form.startColor, form.endColor, letters);
-    for (qsizetype k = 0; k < letters; ++k) {
-        tags += kLetterColour;
-        appendHexColour(tags, fade.next());
-        tags += u"\">";
-        tags += input.sliced(bounds[k], bounds[k + 1] - bounds[k]);
-        tags += kLetterClose;
+    for (QStringView letter; cursor.next(letter);) {
+        out.room(kLetterTagsRoom + letter.size());
+        out.put(u"<FONT COLOR=\"#");
+        out.hex(fade.next());
+        out.put(u"\">");
+        out.put(letter);
+        out.put(u"</FONT>");
     }
+    out.finish();
     tags += CRLF;
     tags += kLetterClose;
     tags += CRLF;
@@ -268,36 +321,38 @@ EffectOutcome buildWaveformTags(const WaveformForm &form, RandomSource &random)
 
     const QStringView input = form.input;
     if (const auto cycle = waveCycle(form.waveType)) {
-        const std::vector<qsizetype> bounds = letterBounds(input);
-        const qsizetype letters = qsizetype(bounds.size()) - 1;
-        reserveFor(tags, input, letters, randomColours ? 40 : 6);
+        // Most letters are one character; the writer grows for the rest.
+        LetterWriter out(tags, input.size() * (randomColours ? 36 : 7));
         dgColorcls colour;
         colour.setRandomSource(&random);
-        for (qsizetype k = 0; k < letters; ++k) {
+        LetterCursor cursor(input);
+        qsizetype k = 0;
+        for (QStringView letter; cursor.next(letter); ++k) {
+            out.room(kLetterTagsRoom + letter.size());
             if (randomColours) {
-                tags += kLetterColour;
-                appendHexColour(tags, randomColour(colour));
-                tags += u"\">";
+                out.put(u"<FONT COLOR=\"#");
+                out.hex(randomColour(colour));
+                out.put(u"\">");
             }
-            const QStringView letter = input.sliced(bounds[k], bounds[k + 1] - bounds[k]);
             switch ((*cycle)[size_t(k % 4)]) {
             case WavePosition::Raised:
-                tags += u"<SUP>";
-                tags += letter;
-                tags += u"</SUP>";
+                out.put(u"<SUP>");
+                out.put(letter);
+                out.put(u"</SUP>");
                 break;
             case WavePosition::Lowered:
-                tags += u"<SUB>";
-                tags += letter;
-                tags += u"</SUB>";
+                out.put(u"<SUB>");
+                out.put(letter);
+                out.put(u"</SUB>");
                 break;
             case WavePosition::Level:
-                tags += letter;
+                out.put(letter);
                 break;
             }
             if (randomColours)
-                tags += kLetterClose;
+                out.put(u"</FONT>");
         }
+        out.finish();
     }
     tags += CRLF;
     if (include) {
@@ -332,18 +387,20 @@ EffectOutcome buildRandomColorTags(const RandomColorsForm &form, RandomSource &r
     }
 
     const QStringView input = form.input;
-    const std::vector<qsizetype> bounds = letterBounds(input);
-    const qsizetype letters = qsizetype(bounds.size()) - 1;
-    reserveFor(tags, input, letters, 30);
+    // Most letters are one character; the writer grows for the rest.
+    LetterWriter out(tags, input.size() * 30);
     dgColorcls colour;
     colour.setRandomSource(&random);
-    for (qsizetype k = 0; k < letters; ++k) {
-        tags += kLetterColour;
-        appendHexColour(tags, randomColour(colour));
-        tags += u"\">";
-        tags += input.sliced(bounds[k], bounds[k + 1] - bounds[k]);
-        tags += kLetterClose;
+    LetterCursor cursor(input);
+    for (QStringView letter; cursor.next(letter);) {
+        out.room(kLetterTagsRoom + letter.size());
+        out.put(u"<FONT COLOR=\"#");
+        out.hex(randomColour(colour));
+        out.put(u"\">");
+        out.put(letter);
+        out.put(u"</FONT>");
     }
+    out.finish();
     tags += CRLF;
     if (enclosing) {
         tags += kLetterClose;
@@ -378,25 +435,27 @@ EffectOutcome buildRollercoasterTags(const RollercoasterForm &form, RandomSource
     }
 
     const QStringView input = form.input;
-    const std::vector<qsizetype> bounds = letterBounds(input);
-    const qsizetype letters = qsizetype(bounds.size()) - 1;
-    if (const auto sizes = coasterSizes(form.coasterType, letters)) {
-        reserveFor(tags, input, letters, randomColours ? 40 : 20);
+    LetterCursor cursor(input);
+    const qsizetype letters = cursor.count();
+    if (std::optional<CoasterSizes> sizes = CoasterSizes::forType(form.coasterType, letters)) {
+        LetterWriter out(tags, input.size() + letters * (randomColours ? 36 : 20));
         dgColorcls colour;
         colour.setRandomSource(&random);
-        for (qsizetype k = 0; k < letters; ++k) {
+        for (QStringView letter; cursor.next(letter);) {
+            out.room(kLetterTagsRoom + letter.size());
             if (randomColours) {
-                tags += kLetterColour;
-                appendHexColour(tags, randomColour(colour));
-                tags += u"\" SIZE=";
+                out.put(u"<FONT COLOR=\"#");
+                out.hex(randomColour(colour));
+                out.put(u"\" SIZE=");
             } else {
-                tags += u"<FONT SIZE=";
+                out.put(u"<FONT SIZE=");
             }
-            appendNumber(tags, (*sizes)[size_t(k)]);
-            tags += u'>';
-            tags += input.sliced(bounds[k], bounds[k + 1] - bounds[k]);
-            tags += kLetterClose;
+            out.number(sizes->next());
+            out.put(u">");
+            out.put(letter);
+            out.put(u"</FONT>");
         }
+        out.finish();
     }
     tags += CRLF;
     if (enclosing) {

@@ -110,6 +110,10 @@ private:
     dgColorcls m_colour;
 };
 
+// The colour of every letter of a text of `letters` letters, as the
+// preview shows them: the same fade as the markup.
+std::vector<quint32> gradationColours(quint32 start, quint32 end, qsizetype letters);
+
 // The four wave types and the six coaster types, in list order.
 const QStringList &waveTypeList();
 const QStringList &coasterTypeList();
@@ -119,8 +123,32 @@ enum class WavePosition { Raised, Level, Lowered };
 // The cycle of four a wave type writes; none for any other text.
 std::optional<std::array<WavePosition, 4>> waveCycle(const QString &waveType);
 
-// The FONT SIZE of every letter of a text of `letters` letters; none for a
-// text that is not one of the six coaster types.
+// The FONT SIZE of each letter of a text of a given length, letter after
+// letter, along one of the six coaster types.
+class CoasterSizes
+{
+public:
+    // None for a text that is not one of the six coaster types.
+    static std::optional<CoasterSizes> forType(const QString &coasterType, qsizetype letters);
+
+    // The size of the next letter.
+    int next();
+
+private:
+    CoasterSizes(int type, qsizetype letters);
+
+    int m_type;
+    qsizetype m_letters;
+    qsizetype m_done = 0;
+    int m_size = 0;
+    int m_direction = 1;
+    qsizetype m_half = 0;  // where the two-stretch types turn
+    qsizetype m_width = 0; // letters per step of the stepped types
+    qsizetype m_counter = 0;
+};
+
+// The sizes of all letters of a text of `letters` letters; none for a text
+// that is not one of the six coaster types.
 std::optional<std::vector<int>> coasterSizes(const QString &coasterType, qsizetype letters);
 
 } // namespace mivo

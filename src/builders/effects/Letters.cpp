@@ -1,8 +1,26 @@
 #include "builders/effects/Letters.h"
 
-#include <QTextBoundaryFinder>
-
 namespace mivo {
+
+LetterCursor::LetterCursor(QStringView text) : m_text(text), m_finder(QTextBoundaryFinder::Grapheme, text) {}
+
+void LetterCursor::restart()
+{
+    m_finder.toStart();
+    m_from = 0;
+    m_pendingLf = false;
+}
+
+qsizetype LetterCursor::count()
+{
+    restart();
+    qsizetype n = 0;
+    QStringView letter;
+    while (next(letter))
+        ++n;
+    restart();
+    return n;
+}
 
 std::vector<qsizetype> letterBounds(QStringView text)
 {
@@ -11,21 +29,16 @@ std::vector<qsizetype> letterBounds(QStringView text)
     bounds.push_back(0);
     if (text.isEmpty())
         return bounds;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype from = 0;
-    for (qsizetype to = finder.toNextBoundary(); to != -1; to = finder.toNextBoundary()) {
-        // CR LF is one character to the reader, but two letters here.
-        if (to - from == 2 && text[from] == u'\r' && text[from + 1] == u'\n')
-            bounds.push_back(from + 1);
-        bounds.push_back(to);
-        from = to;
-    }
+    LetterCursor cursor(text);
+    QStringView letter;
+    while (cursor.next(letter))
+        bounds.push_back(letter.data() - text.data() + letter.size());
     return bounds;
 }
 
 qsizetype letterCount(QStringView text)
 {
-    return qsizetype(letterBounds(text).size()) - 1;
+    return text.isEmpty() ? 0 : LetterCursor(text).count();
 }
 
 } // namespace mivo
