@@ -1,5 +1,6 @@
 #include "shell/Navigator.h"
 
+#include "builders/text/frmFont.h"
 #include "builders/text/frmLink.h"
 
 namespace mivo {
@@ -19,9 +20,10 @@ BuilderFactory builderFactory(BuilderId id)
     switch (id) {
     case BuilderId::Link:
         return screen<frmLink>();
+    case BuilderId::Font:
+        return screen<frmFont>();
     case BuilderId::Body:
     case BuilderId::Color:
-    case BuilderId::Font:
     case BuilderId::Frame:
     case BuilderId::Image:
     case BuilderId::List:
