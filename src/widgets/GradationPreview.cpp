@@ -90,6 +90,11 @@ QRectF GradationPreview::letterRect(qsizetype k) const
     return {m_left[size_t(k)], qreal(kMargin), m_left[size_t(k) + 1] - m_left[size_t(k)], m_height};
 }
 
+int GradationPreview::heightFor(const QFont &font)
+{
+    return int(std::ceil(QFontMetricsF(font).height())) + 2 * kMargin;
+}
+
 QSize GradationPreview::sizeHint() const
 {
     return {int(std::ceil(m_left.back())) + kMargin, int(std::ceil(m_height)) + 2 * kMargin};

@@ -36,6 +36,9 @@ public:
     QRectF letterRect(qsizetype k) const;
     const QFont &letterFont() const { return m_font; }
 
+    // The height letters of `font` need, margins included.
+    static int heightFor(const QFont &font);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

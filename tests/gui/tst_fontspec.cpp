@@ -176,6 +176,11 @@ private Q_SLOTS:
         child<QComboBox>(s, at(u"cmbFontSize"_s, 0))->setEditText(u"+2"_s);
         QVERIFY(build(s, 0));
         QVERIFY(tags(s, 0).startsWith(u"<FONT FACE=\"Times New Roman\" SIZE=\"+2\">\r\n<FONT COLOR=\"#7F7F7F\">"_s));
+
+        // A non-breaking space is a letter of its own and stays one.
+        input(s, 0)->setPlainText(u"a\u00a0"_s);
+        QVERIFY(build(s, 0));
+        QVERIFY(tags(s, 0).contains(u"\">\u00a0</FONT>\r\n"_s));
     }
 
     void previewDrawsEachLetterInItsFadeColour()

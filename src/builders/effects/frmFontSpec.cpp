@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -89,14 +90,6 @@ QHBoxLayout *colourRow(ColorButton *button, QLineEdit *hex)
     row->addWidget(hex);
     row->addStretch(1);
     return row;
-}
-
-QString plainText(const QString &crlfText)
-{
-    QString text = crlfText;
-    text.replace(u"\r\n"_s, u"\n"_s);
-    text.replace(u'\r', u'\n');
-    return text;
 }
 
 const QString kPageCaptions[4] = {u"Color Gradation"_s, u"Waveform"_s, u"Random Colors"_s, u"Rollercoaster"_s};
@@ -296,9 +289,11 @@ QWidget *frmFontSpec::buildPage(int i)
         m_picPreview0 = new GradationPreview;
         m_picPreview0->setObjectName(u"picPreview0"_s);
         m_previewArea->setWidget(m_picPreview0);
+        // Tall enough for letters of the largest size above the scroll bar.
         QFont largest = font();
         largest.setPointSize(48);
-        m_previewArea->setMinimumHeight(QFontMetrics(largest).height() + 16);
+        m_previewArea->setMinimumHeight(m_picPreview0->heightFor(largest) + 2 * m_previewArea->frameWidth() +
+                                        style()->pixelMetric(QStyle::PM_ScrollBarExtent));
         m_previewArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         layout->addWidget(m_previewArea);
     }
@@ -422,13 +417,13 @@ void frmFontSpec::showFaces(int i, const EffectFaces &f)
 
 QString frmFontSpec::inputText(int i) const
 {
-    return ToCrLf(m_pages[size_t(i)].input->toPlainText());
+    return typedText(m_pages[size_t(i)].input);
 }
 
 void frmFontSpec::setInputText(int i, const QString &text)
 {
     if (inputText(i) != ToCrLf(text))
-        m_pages[size_t(i)].input->setPlainText(plainText(text));
+        showTypedText(m_pages[size_t(i)].input, text);
 }
 
 FontSpecForm frmFontSpec::readForm() const
@@ -519,7 +514,7 @@ QStringList frmFontSpec::countedFields() const
     for (const Page &p : m_pages) {
         fields << p.font->currentText() << (p.size ? p.size->currentText() : QString())
                << QString::number(checkValue(p.fontTag)) << (p.random ? QString::number(checkValue(p.random)) : QString())
-               << p.input->toPlainText();
+               << typedText(p.input);
     }
     fields << m_cmbWaveType1->currentText() << QString::number(checkValue(m_chkFontInclude1))
            << m_cmbCoasterType3->currentText();

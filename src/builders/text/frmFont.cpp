@@ -272,6 +272,7 @@ void frmFont::showForm(const FontForm &f)
     m_cmdChangeColor->setBackColor(f.color);
     setPreviewColour(f.color);
     m_txtPreview1->setText(f.text);
+    m_txtPreview1->setCursorPosition(0);
     updatePreviewStyle();
 }
 

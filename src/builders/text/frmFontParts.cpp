@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
+#include <QTextDocument>
 
 namespace mivo {
 
@@ -97,6 +97,22 @@ CheckValue checkValue(const QCheckBox *box)
         break;
     }
     return 0;
+}
+
+QString typedText(const QPlainTextEdit *box)
+{
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    text.replace(QChar::LineSeparator, u'\n');
+    return ToCrLf(text);
+}
+
+void showTypedText(QPlainTextEdit *box, const QString &text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    box->setPlainText(shown);
 }
 
 namespace {

@@ -15,6 +15,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -39,6 +40,12 @@ void selectEntries(QListWidget *list, const QStringList &texts);
 // A check box showing a stored check value (2 shows it greyed), and back.
 void showCheck(QCheckBox *box, CheckValue value);
 CheckValue checkValue(const QCheckBox *box);
+
+// The text of a multi-line box as typed, line breaks as CR LF (non-breaking
+// spaces stay as they are).
+QString typedText(const QPlainTextEdit *box);
+// Shows a text whose line breaks are CR LF.
+void showTypedText(QPlainTextEdit *box, const QString &text);
 
 // Selects the whole text of a line edit or a plain text box whenever it gets the focus.
 void selectAllOnFocus(QWidget *box);
