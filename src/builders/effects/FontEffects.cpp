@@ -436,7 +436,9 @@ EffectOutcome buildRollercoasterTags(const RollercoasterForm &form, RandomSource
 
     const QStringView input = form.input;
     LetterCursor cursor(input);
-    const qsizetype letters = cursor.count();
+    // Only the stepped types need the number of letters before the first.
+    const bool rolling = coasterTypeList().indexOf(form.coasterType) < 2;
+    const qsizetype letters = rolling ? input.size() : cursor.count();
     if (std::optional<CoasterSizes> sizes = CoasterSizes::forType(form.coasterType, letters)) {
         LetterWriter out(tags, input.size() + letters * (randomColours ? 36 : 20));
         dgColorcls colour;

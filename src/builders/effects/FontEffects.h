@@ -128,7 +128,8 @@ std::optional<std::array<WavePosition, 4>> waveCycle(const QString &waveType);
 class CoasterSizes
 {
 public:
-    // None for a text that is not one of the six coaster types.
+    // None for a text that is not one of the six coaster types. The two
+    // rolling types do not depend on the number of letters.
     static std::optional<CoasterSizes> forType(const QString &coasterType, qsizetype letters);
 
     // The size of the next letter.
