@@ -1,6 +1,7 @@
 #include "shell/Navigator.h"
 
 #include "builders/head/frmMeta.h"
+#include "builders/text/frmFont.h"
 #include "builders/text/frmLink.h"
 #include "builders/text/frmSpecial.h"
 #include "colour/frmColor.h"
@@ -24,12 +25,13 @@ BuilderFactory builderFactory(BuilderId id)
         return screen<frmColor>();
     case BuilderId::Link:
         return screen<frmLink>();
+    case BuilderId::Font:
+        return screen<frmFont>();
     case BuilderId::Meta:
         return screen<frmMeta>();
     case BuilderId::Special:
         return screen<frmSpecial>();
     case BuilderId::Body:
-    case BuilderId::Font:
     case BuilderId::Frame:
     case BuilderId::Image:
     case BuilderId::List:
