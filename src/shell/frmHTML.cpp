@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QSet>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -171,9 +172,20 @@ void frmHTML::fillFontList()
     m_fonts->addItem(u"(None)"_s);
     FontListCount = 0;
     const QStringList families = QFontDatabase::families();
-    for (const QString &family : families) {
+    QSet<QString> listed;
+    for (QString family : families) {
         if (FontListCount == std::numeric_limits<qint16>::max())
             break;
+        // A family offered by two foundries comes as "Name [foundry]"; a web
+        // page knows it by its name alone, listed once.
+        if (family.endsWith(u']')) {
+            const qsizetype open = family.lastIndexOf(u" ["_s);
+            if (open > 0)
+                family.truncate(open);
+        }
+        if (listed.contains(family))
+            continue;
+        listed.insert(family);
         m_fonts->addItem(family);
         ++FontListCount;
         // The window stays responsive while the list fills.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QToolButton>
 
@@ -91,6 +92,15 @@ private Q_SLOTS:
         QCOMPARE(fonts->item(0)->text(), u"(None)"_s);
         QVERIFY(menu->FontListCount > 0);
         QCOMPARE(fonts->count(), menu->FontListCount + 1);
+
+        // Names as a page knows them: once each, without a foundry in brackets.
+        QSet<QString> seen;
+        for (int i = 1; i < fonts->count(); ++i) {
+            const QString name = fonts->item(i)->text();
+            QVERIFY2(!name.contains(u" ["_s), qPrintable(name));
+            QVERIFY2(!seen.contains(name), qPrintable(name));
+            seen.insert(name);
+        }
     }
 
     void unbuiltBuildersAreDisabled()
