@@ -11,8 +11,19 @@ if ! command -v setpriv >/dev/null 2>&1; then
     exit 77
 fi
 run() { setpriv --reuid=65534 --regid=65534 --clear-groups env HOME=/tmp TMPDIR=/tmp "$@"; }
-if ! run test -x "$1"; then
-    echo "the test program is not reachable for an ordinary user" >&2
-    exit 77
+
+program=$1
+shift
+if ! run test -x "$program"; then
+    # The build folder is private: run a copy from a folder everyone can reach.
+    copy=$(mktemp -d /tmp/mivo-unprivileged.XXXXXX) || exit 77
+    trap 'rm -rf "$copy"' EXIT
+    chmod 0755 "$copy"
+    cp "$program" "$copy/" && chmod 0755 "$copy/$(basename "$program")" || exit 77
+    program=$copy/$(basename "$program")
+    if ! run test -x "$program"; then
+        echo "the test program is not reachable for an ordinary user" >&2
+        exit 77
+    fi
 fi
-cd /tmp && run "$@"
+cd /tmp && run "$program" "$@"
