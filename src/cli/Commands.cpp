@@ -1,6 +1,6 @@
 #include "cli/CliCommand.h"
 
-#include "builders/effects/FontSpecSettings.h"
+#include "builders/effects/FontEffectsSettings.h"
 #include "builders/head/PageFile.h"
 #include "builders/head/PageSkeleton.h"
 #include "builders/text/FontBuilder.h"

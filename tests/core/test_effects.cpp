@@ -4,7 +4,7 @@
 #include "CoreTestSupport.h"
 
 #include "builders/effects/FontEffects.h"
-#include "builders/effects/FontSpecSettings.h"
+#include "builders/effects/FontEffectsSettings.h"
 #include "builders/effects/Letters.h"
 #include "settings/SavedSettings.h"
 #include "shell/Random.h"

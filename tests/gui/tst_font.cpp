@@ -2,7 +2,7 @@
 // colour dialog, build and copy, its FONT section, and the way to the
 // special font effects screen and back.
 
-#include "builders/effects/frmFontSpec.h"
+#include "builders/effects/frmFontEffects.h"
 #include "builders/text/frmFont.h"
 #include "support/GuiHarness.h"
 #include "support/StoreProbe.h"

@@ -1,6 +1,6 @@
 #include "builders/text/frmFont.h"
 
-#include "builders/effects/frmFontSpec.h"
+#include "builders/effects/frmFontEffects.h"
 #include "builders/text/frmFontParts.h"
 #include "platform/CommDlgs.h"
 #include "widgets/ColorSwatch.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "builders/effects/FontSpecSettings.h"
+#include "builders/effects/FontEffectsSettings.h"
 #include "colour/dgColorcls.h"
 #include "settings/SettingsPort.h"
 #include "shell/AppContext.h"

@@ -1,4 +1,4 @@
-#include "builders/effects/frmFontSpec.h"
+#include "builders/effects/frmFontEffects.h"
 
 #include "builders/effects/Letters.h"
 #include "builders/text/frmFontParts.h"

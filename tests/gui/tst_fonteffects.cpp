@@ -3,7 +3,7 @@
 // its own "Use Saved Settings" rule.
 
 #include "builders/effects/FontEffects.h"
-#include "builders/effects/frmFontSpec.h"
+#include "builders/effects/frmFontEffects.h"
 #include "builders/text/frmFont.h"
 #include "support/GuiHarness.h"
 #include "support/StoreProbe.h"
@@ -516,4 +516,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(FontSpecScreenTest)
-#include "tst_fontspec.moc"
+#include "tst_fonteffects.moc"

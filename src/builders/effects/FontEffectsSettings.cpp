@@ -1,4 +1,4 @@
-#include "builders/effects/FontSpecSettings.h"
+#include "builders/effects/FontEffectsSettings.h"
 
 using namespace Qt::StringLiterals;
 
