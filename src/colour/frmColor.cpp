@@ -3,6 +3,7 @@
 #include "platform/CommDlgs.h"
 #include "widgets/ColorSwatch.h"
 #include "widgets/Knob.h"
+#include "widgets/NamedControls.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,13 +44,6 @@ const ChannelNames kChannelNames[] = {
     {u"Green", u"CbotGreen", u"txtGreenDec", u"txtGreenHex", QColor(0x18, 0xa0, 0x30)},
     {u"Blue", u"CbotBlue", u"txtBlueDec", u"txtBlueHex", QColor(0x20, 0x50, 0xe0)},
 };
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QLineEdit *channelBox(const QString &name, QWidget *parent)
 {
@@ -177,7 +171,7 @@ frmColor::frmColor(AppContext &ctx, QWidget *parent)
     auto *lblColorHex = new QLabel(u"Hex:"_s, body);
     lblColorHex->setObjectName(u"lblColorHex"_s);
     lblColorHex->setBuddy(m_txtColorHex);
-    QPushButton *copy = button(u"cmdCopyClip"_s, u"Copy"_s, body);
+    QPushButton *copy = named<QPushButton>(u"cmdCopyClip"_s, u"Copy"_s, body);
     copy->setToolTip(u"Puts \"#\" and the hex digits on the clipboard"_s);
     hexRow->addWidget(lblColorHex);
     hexRow->addWidget(m_txtColorHex, 1);
@@ -229,8 +223,8 @@ frmColor::frmColor(AppContext &ctx, QWidget *parent)
     // The caption reads as a label in front of its box.
     m_chkGray->setLayoutDirection(Qt::RightToLeft);
     connect(m_chkGray, &QCheckBox::clicked, this, [this](bool ticked) { act([&] { m_mixer.setGray(ticked); }); });
-    QPushButton *down = button(u"cmdDown"_s, u"<"_s, body);
-    QPushButton *up = button(u"cmdUp"_s, u">"_s, body);
+    QPushButton *down = named<QPushButton>(u"cmdDown"_s, u"<"_s, body);
+    QPushButton *up = named<QPushButton>(u"cmdUp"_s, u">"_s, body);
     for (QPushButton *b : {down, up}) {
         b->setAutoRepeat(true);
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(u"MM"_s) + 16);
@@ -250,11 +244,11 @@ frmColor::frmColor(AppContext &ctx, QWidget *parent)
     layout->addLayout(turnRow);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *random = button(u"cmdRandom"_s, u"Ra&ndom Color"_s, body);
-    QPushButton *dialog = button(u"cmdColorDialog"_s, u"Use &Dialog Box"_s, body);
-    QPushButton *clear = button(u"cmdClear"_s, u"&Reset Values"_s, body);
-    QPushButton *back = button(u"cmdCancel"_s, u"Ba&ck"_s, body);
-    QPushButton *exit = button(u"cmdExit"_s, u"E&xit"_s, body);
+    QPushButton *random = named<QPushButton>(u"cmdRandom"_s, u"Ra&ndom Color"_s, body);
+    QPushButton *dialog = named<QPushButton>(u"cmdColorDialog"_s, u"Use &Dialog Box"_s, body);
+    QPushButton *clear = named<QPushButton>(u"cmdClear"_s, u"&Reset Values"_s, body);
+    QPushButton *back = named<QPushButton>(u"cmdCancel"_s, u"Ba&ck"_s, body);
+    QPushButton *exit = named<QPushButton>(u"cmdExit"_s, u"E&xit"_s, body);
     connect(random, &QPushButton::clicked, this, [this] { act([&] { m_mixer.randomColor(); }); });
     connect(dialog, &QPushButton::clicked, this, &frmColor::cmdColorDialog_Click);
     connect(clear, &QPushButton::clicked, this, &BuilderWindow::Clear);

@@ -1,6 +1,6 @@
 #include "widgets/TagsBox.h"
 
-#include "shell/mdlSupportMivo.h"
+#include "widgets/CrLfText.h"
 
 #include <QFontDatabase>
 #include <QTextCursor>
@@ -25,11 +25,8 @@ void TagsBox::setTags(const QString &text)
 {
     m_tags = text;
     m_edited = false;
-    QString shown = text;
-    shown.replace(u"\r\n"_s, u"\n"_s);
-    shown.replace(u'\r', u'\n');
     m_setting = true;
-    setPlainText(shown);
+    showTypedText(this, text);
     m_setting = false;
 }
 
@@ -37,11 +34,8 @@ QString TagsBox::tags() const
 {
     if (!m_edited)
         return m_tags;
-    // Edited by hand: the box's own text, without losing non-breaking spaces.
-    QString text = document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return ToCrLf(text);
+    // Edited by hand: the box's own text.
+    return typedText(this);
 }
 
 void TagsBox::selectAllTags()

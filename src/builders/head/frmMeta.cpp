@@ -7,6 +7,7 @@
 #include "shell/Navigator.h"
 #include "shell/frmHTML.h"
 #include "widgets/SelectAllOnFocus.h"
+#include "widgets/NamedControls.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -28,21 +29,6 @@ QLineEdit *field(const QString &name, QWidget *parent)
     e->setObjectName(name);
     selectAllOnFocus(e);
     return e;
-}
-
-QLabel *label(const QString &name, const QString &caption, QWidget *buddy, QWidget *parent)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setBuddy(buddy);
-    return l;
-}
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
 }
 
 } // namespace
@@ -72,20 +58,20 @@ frmMeta::frmMeta(AppContext &ctx, QWidget *parent)
     m_txtCopyright = field(u"txtCopyright"_s, body);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(label(u"lblTitle"_s, u"Web Page Title:"_s, m_txtTitle, body), 0, 0);
+    grid->addWidget(buddyLabel(u"lblTitle"_s, u"Web Page Title:"_s, m_txtTitle, body), 0, 0);
     grid->addWidget(m_txtTitle, 0, 1);
-    grid->addWidget(label(u"lblKey"_s, u"Keywords:"_s, m_txtKey, body), 1, 0);
+    grid->addWidget(buddyLabel(u"lblKey"_s, u"Keywords:"_s, m_txtKey, body), 1, 0);
     grid->addWidget(m_txtKey, 1, 1);
     auto *comma = new QLabel(u"Keywords separated by commas."_s, body);
     comma->setObjectName(u"lblComma"_s);
     grid->addWidget(comma, 2, 1);
-    QLabel *descr = label(u"lblDescr"_s, u"Description:"_s, m_txtDescr, body);
+    QLabel *descr = buddyLabel(u"lblDescr"_s, u"Description:"_s, m_txtDescr, body);
     descr->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     grid->addWidget(descr, 3, 0);
     grid->addWidget(m_txtDescr, 3, 1);
-    grid->addWidget(label(u"lblAuthor"_s, u"Author:"_s, m_txtAuthor, body), 4, 0);
+    grid->addWidget(buddyLabel(u"lblAuthor"_s, u"Author:"_s, m_txtAuthor, body), 4, 0);
     grid->addWidget(m_txtAuthor, 4, 1);
-    grid->addWidget(label(u"lblCopyright"_s, u"Copyright:"_s, m_txtCopyright, body), 5, 0);
+    grid->addWidget(buddyLabel(u"lblCopyright"_s, u"Copyright:"_s, m_txtCopyright, body), 5, 0);
     grid->addWidget(m_txtCopyright, 5, 1);
     grid->setColumnStretch(1, 1);
     grid->setRowStretch(3, 1);
@@ -98,11 +84,11 @@ frmMeta::frmMeta(AppContext &ctx, QWidget *parent)
     connect(m_txtDescr, &QPlainTextEdit::textChanged, this, [this] { fieldChanged(); });
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *build = button(u"cmdBuildTags"_s, u"&Build Tags"_s, body);
-    QPushButton *advanced = button(u"cmdAdvanced"_s, u"A&dvanced"_s, body);
-    QPushButton *clear = button(u"cmdClear"_s, u"C&lear Form"_s, body);
-    QPushButton *back = button(u"cmdCancel"_s, u"Ba&ck"_s, body);
-    QPushButton *exit = button(u"cmdExit"_s, u"E&xit"_s, body);
+    QPushButton *build = named<QPushButton>(u"cmdBuildTags"_s, u"&Build Tags"_s, body);
+    QPushButton *advanced = named<QPushButton>(u"cmdAdvanced"_s, u"A&dvanced"_s, body);
+    QPushButton *clear = named<QPushButton>(u"cmdClear"_s, u"C&lear Form"_s, body);
+    QPushButton *back = named<QPushButton>(u"cmdCancel"_s, u"Ba&ck"_s, body);
+    QPushButton *exit = named<QPushButton>(u"cmdExit"_s, u"E&xit"_s, body);
     build->setDefault(true);
     connect(build, &QPushButton::clicked, this, &frmMeta::cmdBuildTags_Click);
     connect(advanced, &QPushButton::clicked, this, &frmMeta::cmdAdvanced_Click);

@@ -3,6 +3,7 @@
 #include "builders/head/frmMeta.h"
 #include "widgets/GradientTitle.h"
 #include "widgets/SelectAllOnFocus.h"
+#include "widgets/NamedControls.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -28,28 +29,6 @@ QLineEdit *field(const QString &name, QWidget *parent)
     e->setObjectName(name);
     selectAllOnFocus(e);
     return e;
-}
-
-QLabel *label(const QString &name, const QString &caption, QWidget *buddy, QWidget *parent)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setBuddy(buddy);
-    return l;
-}
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QCheckBox *check(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
 }
 
 // Changes made by Clear and LoadSettings do not count as the author's edits.
@@ -112,7 +91,7 @@ frmMetaAdv::frmMetaAdv(AppContext &ctx, frmMeta *meta) : QMainWindow(nullptr), m
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    m_chkAdvanced = check(u"chkAdvanced"_s, u"Use Advanced META Tags"_s, body);
+    m_chkAdvanced = named<QCheckBox>(u"chkAdvanced"_s, u"Use Advanced META Tags"_s, body);
     layout->addWidget(m_chkAdvanced, 0, Qt::AlignLeft);
 
     m_txtContent = field(u"txtContent"_s, body);
@@ -129,17 +108,17 @@ frmMetaAdv::frmMetaAdv(AppContext &ctx, frmMeta *meta) : QMainWindow(nullptr), m
     m_txtExpires = field(u"txtExpires"_s, body);
     // Wide enough for the placeholder and a typed date with its time.
     m_txtExpires->setMinimumWidth(m_txtExpires->fontMetrics().horizontalAdvance(expiresPlaceholder()) + 16);
-    m_chkTimeNow = check(u"chkTimeNow"_s, u"Expires Now:"_s, body);
+    m_chkTimeNow = named<QCheckBox>(u"chkTimeNow"_s, u"Expires Now:"_s, body);
     m_txtReply = field(u"txtReply"_s, body);
 
     auto *grid = new QGridLayout;
-    QLabel *lblContent = label(u"lblContent"_s, u"Content Type:"_s, m_txtContent, body);
-    QLabel *lblWindowTarget = label(u"lblWindowTarget"_s, u"Window Target:"_s, m_txtWindowTarget, body);
-    QLabel *lblLanguage = label(u"lblLanguage"_s, u"Language Code:"_s, m_cmbLanguage, body);
-    QLabel *lblRefreshTime = label(u"lblRefreshTime"_s, u"Time to Refresh, in seconds:"_s, m_txtRefreshTime, body);
-    QLabel *lblRefresh = label(u"lblRefresh"_s, u"Refresh URL:"_s, m_txtRefresh, body);
-    QLabel *lblExpires = label(u"lblExpires"_s, u"Expires:"_s, m_txtExpires, body);
-    QLabel *lblReply = label(u"lblReply"_s, u"Reply-To:"_s, m_txtReply, body);
+    QLabel *lblContent = buddyLabel(u"lblContent"_s, u"Content Type:"_s, m_txtContent, body);
+    QLabel *lblWindowTarget = buddyLabel(u"lblWindowTarget"_s, u"Window Target:"_s, m_txtWindowTarget, body);
+    QLabel *lblLanguage = buddyLabel(u"lblLanguage"_s, u"Language Code:"_s, m_cmbLanguage, body);
+    QLabel *lblRefreshTime = buddyLabel(u"lblRefreshTime"_s, u"Time to Refresh, in seconds:"_s, m_txtRefreshTime, body);
+    QLabel *lblRefresh = buddyLabel(u"lblRefresh"_s, u"Refresh URL:"_s, m_txtRefresh, body);
+    QLabel *lblExpires = buddyLabel(u"lblExpires"_s, u"Expires:"_s, m_txtExpires, body);
+    QLabel *lblReply = buddyLabel(u"lblReply"_s, u"Reply-To:"_s, m_txtReply, body);
     int row = 0;
     grid->addWidget(lblContent, row, 0);
     grid->addWidget(m_txtContent, row++, 1, 1, 2);
@@ -174,10 +153,10 @@ frmMetaAdv::frmMetaAdv(AppContext &ctx, frmMeta *meta) : QMainWindow(nullptr), m
     connect(m_chkTimeNow, &QCheckBox::toggled, this, [this] { fieldChanged(); });
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *useTags = button(u"cmdUseTags"_s, u"&Use Tags"_s, body);
-    QPushButton *build = button(u"cmdBuildTags"_s, u"&Build Tags"_s, body);
-    QPushButton *clear = button(u"cmdClear"_s, u"C&lear Form"_s, body);
-    QPushButton *back = button(u"cmdCancel"_s, u"Ba&ck"_s, body);
+    QPushButton *useTags = named<QPushButton>(u"cmdUseTags"_s, u"&Use Tags"_s, body);
+    QPushButton *build = named<QPushButton>(u"cmdBuildTags"_s, u"&Build Tags"_s, body);
+    QPushButton *clear = named<QPushButton>(u"cmdClear"_s, u"C&lear Form"_s, body);
+    QPushButton *back = named<QPushButton>(u"cmdCancel"_s, u"Ba&ck"_s, body);
     connect(useTags, &QPushButton::clicked, this, &frmMetaAdv::cmdUseTags_Click);
     connect(build, &QPushButton::clicked, this, &frmMetaAdv::cmdBuildTags_Click);
     connect(clear, &QPushButton::clicked, this, &frmMetaAdv::Clear);

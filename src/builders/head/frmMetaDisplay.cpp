@@ -4,6 +4,7 @@
 #include "platform/CommDlgs.h"
 #include "widgets/GradientTitle.h"
 #include "widgets/TagsBox.h"
+#include "widgets/NamedControls.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,13 +18,6 @@ using namespace Qt::StringLiterals;
 namespace mivo {
 
 namespace {
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QLabel *note(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -63,9 +57,9 @@ frmMetaDisplay::frmMetaDisplay(std::function<QString()> pageText, Platform &plat
     layout->addWidget(note(u"lblPasteTags"_s, u"Then go into HTML document and paste the text, Ctrl-V."_s, this));
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *copy = button(u"cmdCopyClip"_s, u"Copy To Clipboard"_s, this);
-    QPushButton *write = button(u"cmdWriteFile"_s, u"&Write File"_s, this);
-    QPushButton *back = button(u"cmdReturn"_s, u"&Return"_s, this);
+    QPushButton *copy = named<QPushButton>(u"cmdCopyClip"_s, u"Copy To Clipboard"_s, this);
+    QPushButton *write = named<QPushButton>(u"cmdWriteFile"_s, u"&Write File"_s, this);
+    QPushButton *back = named<QPushButton>(u"cmdReturn"_s, u"&Return"_s, this);
     connect(copy, &QPushButton::clicked, this, &frmMetaDisplay::cmdCopyClip_Click);
     connect(write, &QPushButton::clicked, this, &frmMetaDisplay::cmdWriteFile_Click);
     connect(back, &QPushButton::clicked, this, &frmMetaDisplay::cmdReturn_Click);

@@ -24,13 +24,6 @@ namespace mivo {
 
 namespace {
 
-QCheckBox *checkBox(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *c = new QCheckBox(caption, parent);
-    c->setObjectName(name);
-    return c;
-}
-
 // A greyed box that the author clicks becomes an ordinary two-state box.
 void keepTwoStateAfterClick(QCheckBox *box)
 {
@@ -88,8 +81,8 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
     fields->addWidget(buddyLabel(u"lblFontColor"_s, u"Font Color:"_s, m_cmdChangeColor, body), 2, 0);
     fields->addLayout(colourRow, 2, 1);
 
-    m_chkFontFace = checkBox(u"chkFontFace"_s, u"Font Face Tag"_s, body);
-    m_chkCenter1 = checkBox(u"chkCenter1"_s, u"Center"_s, body);
+    m_chkFontFace = named<QCheckBox>(u"chkFontFace"_s, u"Font Face Tag"_s, body);
+    m_chkCenter1 = named<QCheckBox>(u"chkCenter1"_s, u"Center"_s, body);
     auto *tagRow = new QHBoxLayout;
     tagRow->addWidget(m_chkFontFace);
     tagRow->addWidget(m_chkCenter1);
@@ -99,12 +92,12 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
     auto *attributes = new QGroupBox(u"Attributes"_s, body);
     attributes->setObjectName(u"frmFontAttributes"_s);
     auto *attributeGrid = new QGridLayout(attributes);
-    m_chkBold1 = checkBox(u"chkBold1"_s, u"Bold"_s, attributes);
-    m_chkItalic1 = checkBox(u"chkItalic1"_s, u"Italics"_s, attributes);
-    m_chkUnderline1 = checkBox(u"chkUnderline1"_s, u"Underline"_s, attributes);
-    m_chkStrikeOut1 = checkBox(u"chkStrikeOut1"_s, u"Strike"_s, attributes);
-    m_chkSubScript1 = checkBox(u"chkSubScript1"_s, u"Subscript"_s, attributes);
-    m_chkSuperScript1 = checkBox(u"chkSuperScript1"_s, u"Superscript"_s, attributes);
+    m_chkBold1 = named<QCheckBox>(u"chkBold1"_s, u"Bold"_s, attributes);
+    m_chkItalic1 = named<QCheckBox>(u"chkItalic1"_s, u"Italics"_s, attributes);
+    m_chkUnderline1 = named<QCheckBox>(u"chkUnderline1"_s, u"Underline"_s, attributes);
+    m_chkStrikeOut1 = named<QCheckBox>(u"chkStrikeOut1"_s, u"Strike"_s, attributes);
+    m_chkSubScript1 = named<QCheckBox>(u"chkSubScript1"_s, u"Subscript"_s, attributes);
+    m_chkSuperScript1 = named<QCheckBox>(u"chkSuperScript1"_s, u"Superscript"_s, attributes);
     attributeGrid->addWidget(m_chkBold1, 0, 0);
     attributeGrid->addWidget(m_chkItalic1, 1, 0);
     attributeGrid->addWidget(m_chkUnderline1, 2, 0);
@@ -113,7 +106,7 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
     attributeGrid->addWidget(m_chkSuperScript1, 2, 1);
     fields->addWidget(attributes, 4, 0, 1, 2);
 
-    m_chkIncludeText = checkBox(u"chkIncludeText"_s, u"Include Text"_s, body);
+    m_chkIncludeText = named<QCheckBox>(u"chkIncludeText"_s, u"Include Text"_s, body);
     fields->addWidget(m_chkIncludeText, 5, 0, 1, 2);
     fields->setRowStretch(6, 1);
     top->addLayout(fields, 3);

@@ -99,59 +99,6 @@ CheckValue checkValue(const QCheckBox *box)
     return 0;
 }
 
-QString typedText(const QPlainTextEdit *box)
-{
-    QString text = box->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, u'\n');
-    text.replace(QChar::LineSeparator, u'\n');
-    return ToCrLf(text);
-}
-
-void showTypedText(QPlainTextEdit *box, const QString &text)
-{
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(u'\r', u'\n');
-    box->setPlainText(shown);
-}
-
-namespace {
-
-// Selects the box's whole text when it gets the focus, after the click
-// that gave it the focus has placed the cursor.
-class SelectAllOnFocus : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::FocusIn) {
-            if (auto *edit = qobject_cast<QLineEdit *>(watched))
-                QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
-            else if (auto *text = qobject_cast<QPlainTextEdit *>(watched))
-                QMetaObject::invokeMethod(text, &QPlainTextEdit::selectAll, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
-} // namespace
-
-void selectAllOnFocus(QWidget *box)
-{
-    box->installEventFilter(new SelectAllOnFocus(box));
-}
-
-QLabel *buddyLabel(const QString &name, const QString &caption, QWidget *buddy, QWidget *parent)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setBuddy(buddy);
-    return l;
-}
-
 QPushButton *namedButton(const QString &name, const QString &caption, QWidget *parent)
 {
     auto *b = new QPushButton(caption, parent);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "widgets/CrLfText.h"
+#include "widgets/NamedControls.h"
+#include "widgets/SelectAllOnFocus.h"
+
 // Widget pieces the FONT builder and the special font effects screen share:
 // the face boxes and alternate-face lists filled from the main menu's font
 // list, check boxes that show a stored check value, and boxes whose whole
@@ -41,16 +45,6 @@ void selectEntries(QListWidget *list, const QStringList &texts);
 void showCheck(QCheckBox *box, CheckValue value);
 CheckValue checkValue(const QCheckBox *box);
 
-// The text of a multi-line box as typed, line breaks as CR LF (non-breaking
-// spaces stay as they are).
-QString typedText(const QPlainTextEdit *box);
-// Shows a text whose line breaks are CR LF.
-void showTypedText(QPlainTextEdit *box, const QString &text);
-
-// Selects the whole text of a line edit or a plain text box whenever it gets the focus.
-void selectAllOnFocus(QWidget *box);
-
-QLabel *buddyLabel(const QString &name, const QString &caption, QWidget *buddy, QWidget *parent);
 QPushButton *namedButton(const QString &name, const QString &caption, QWidget *parent);
 
 } // namespace mivo

@@ -2,6 +2,7 @@
 
 #include "platform/CommDlgs.h"
 #include "widgets/TagsBox.h"
+#include "widgets/NamedControls.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -16,39 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace mivo {
-
-namespace {
-
-QRadioButton *option(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *o = new QRadioButton(caption, parent);
-    o->setObjectName(name);
-    return o;
-}
-
-QLineEdit *field(const QString &name, QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-
-QLabel *label(const QString &name, const QString &caption, QWidget *buddy, QWidget *parent)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setBuddy(buddy);
-    return l;
-}
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-} // namespace
 
 frmLink::frmLink(AppContext &ctx, QWidget *parent)
     : BuilderWindow(ctx, BuilderId::Link, u"Link Tag Mivo"_s, parent)
@@ -67,10 +35,10 @@ frmLink::frmLink(AppContext &ctx, QWidget *parent)
 
     auto *prefixes = new QGroupBox(body);
     auto *prefixLayout = new QHBoxLayout(prefixes);
-    m_optHTTP = option(u"optHTTP"_s, u"HTTP://"_s, prefixes);
-    m_optFTP = option(u"optFTP"_s, u"FTP://"_s, prefixes);
-    m_optMAILTO = option(u"optMAILTO"_s, u"MAILTO:"_s, prefixes);
-    m_optNone = option(u"optNone"_s, u"Local File (None)"_s, prefixes);
+    m_optHTTP = named<QRadioButton>(u"optHTTP"_s, u"HTTP://"_s, prefixes);
+    m_optFTP = named<QRadioButton>(u"optFTP"_s, u"FTP://"_s, prefixes);
+    m_optMAILTO = named<QRadioButton>(u"optMAILTO"_s, u"MAILTO:"_s, prefixes);
+    m_optNone = named<QRadioButton>(u"optNone"_s, u"Local File (None)"_s, prefixes);
     auto *group = new QButtonGroup(this);
     for (QRadioButton *o : {m_optHTTP, m_optFTP, m_optMAILTO, m_optNone}) {
         group->addButton(o);
@@ -88,14 +56,14 @@ frmLink::frmLink(AppContext &ctx, QWidget *parent)
     layout->addWidget(disclaimer);
 
     auto *grid = new QGridLayout;
-    m_txtURL = field(u"txtURL"_s, body);
-    m_txtLink = field(u"txtLink"_s, body);
-    m_txtDesc = field(u"txtDesc"_s, body);
-    grid->addWidget(label(u"lblURL"_s, u"URL:"_s, m_txtURL, body), 0, 0);
+    m_txtURL = named<QLineEdit>(u"txtURL"_s, body);
+    m_txtLink = named<QLineEdit>(u"txtLink"_s, body);
+    m_txtDesc = named<QLineEdit>(u"txtDesc"_s, body);
+    grid->addWidget(buddyLabel(u"lblURL"_s, u"URL:"_s, m_txtURL, body), 0, 0);
     grid->addWidget(m_txtURL, 0, 1);
-    grid->addWidget(label(u"lblLink"_s, u"Text For Link:"_s, m_txtLink, body), 1, 0);
+    grid->addWidget(buddyLabel(u"lblLink"_s, u"Text For Link:"_s, m_txtLink, body), 1, 0);
     grid->addWidget(m_txtLink, 1, 1);
-    grid->addWidget(label(u"lblDesc"_s, u"Text to Follow Link (Optional):"_s, m_txtDesc, body), 2, 0);
+    grid->addWidget(buddyLabel(u"lblDesc"_s, u"Text to Follow Link (Optional):"_s, m_txtDesc, body), 2, 0);
     grid->addWidget(m_txtDesc, 2, 1);
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
@@ -107,15 +75,15 @@ frmLink::frmLink(AppContext &ctx, QWidget *parent)
     m_txtTags = new TagsBox(body);
     m_txtTags->setObjectName(u"txtTags"_s);
     m_txtTags->setMinimumHeight(70);
-    layout->addWidget(label(u"lblTag"_s, u"Tag:"_s, m_txtTags, body));
+    layout->addWidget(buddyLabel(u"lblTag"_s, u"Tag:"_s, m_txtTags, body));
     layout->addWidget(m_txtTags, 1);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *build = button(u"cmdBuildTags"_s, u"&Build Tags"_s, body);
-    QPushButton *copy = button(u"cmdCopy"_s, u"Copy To Clipboard"_s, body);
-    QPushButton *clear = button(u"cmdClear"_s, u"C&lear Form"_s, body);
-    QPushButton *back = button(u"cmdCancel"_s, u"Ba&ck"_s, body);
-    QPushButton *exit = button(u"cmdExit"_s, u"E&xit"_s, body);
+    QPushButton *build = named<QPushButton>(u"cmdBuildTags"_s, u"&Build Tags"_s, body);
+    QPushButton *copy = named<QPushButton>(u"cmdCopy"_s, u"Copy To Clipboard"_s, body);
+    QPushButton *clear = named<QPushButton>(u"cmdClear"_s, u"C&lear Form"_s, body);
+    QPushButton *back = named<QPushButton>(u"cmdCancel"_s, u"Ba&ck"_s, body);
+    QPushButton *exit = named<QPushButton>(u"cmdExit"_s, u"E&xit"_s, body);
     build->setDefault(true);
     connect(build, &QPushButton::clicked, this, &frmLink::cmdBuildTags_Click);
     connect(copy, &QPushButton::clicked, this, &frmLink::cmdCopy_Click);

@@ -2,6 +2,7 @@
 
 #include "builders/text/SpecialCharacters.h"
 #include "platform/Platform.h"
+#include "widgets/NamedControls.h"
 
 #include <QButtonGroup>
 #include <QFontDatabase>
@@ -19,13 +20,6 @@ using namespace Qt::StringLiterals;
 namespace mivo {
 
 namespace {
-
-QPushButton *button(const QString &name, const QString &caption, QWidget *parent)
-{
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 // The soft hyphen is drawn with no width, which would pull the rest of its
 // row one column to the left; the list shows a visible hyphen in its place.
@@ -97,7 +91,7 @@ frmSpecial::frmSpecial(AppContext &ctx, QWidget *parent)
     auto *group = new QButtonGroup(this);
     group->addButton(m_optEntityName);
     group->addButton(m_optCode);
-    QPushButton *copy = button(u"cmdCopy"_s, u"Copy"_s, body);
+    QPushButton *copy = named<QPushButton>(u"cmdCopy"_s, u"Copy"_s, body);
     lblSelect->setBuddy(m_optEntityName);
     choose->addWidget(lblSelect);
     choose->addWidget(m_optEntityName);
@@ -123,8 +117,8 @@ frmSpecial::frmSpecial(AppContext &ctx, QWidget *parent)
     layout->addWidget(lblLink);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *back = button(u"cmdCancel"_s, u"Ba&ck"_s, body);
-    QPushButton *exit = button(u"cmdExit"_s, u"E&xit"_s, body);
+    QPushButton *back = named<QPushButton>(u"cmdCancel"_s, u"Ba&ck"_s, body);
+    QPushButton *exit = named<QPushButton>(u"cmdExit"_s, u"E&xit"_s, body);
     connect(back, &QPushButton::clicked, this, &BuilderWindow::goBack);
     connect(exit, &QPushButton::clicked, this, &BuilderWindow::exitProgram);
     buttons->addStretch(1);
