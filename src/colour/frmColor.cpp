@@ -247,13 +247,10 @@ frmColor::frmColor(AppContext &ctx, QWidget *parent)
     QPushButton *random = named<QPushButton>(u"cmdRandom"_s, u"Ra&ndom Color"_s, body);
     QPushButton *dialog = named<QPushButton>(u"cmdColorDialog"_s, u"Use &Dialog Box"_s, body);
     QPushButton *clear = named<QPushButton>(u"cmdClear"_s, u"&Reset Values"_s, body);
-    QPushButton *back = named<QPushButton>(u"cmdCancel"_s, u"Ba&ck"_s, body);
-    QPushButton *exit = named<QPushButton>(u"cmdExit"_s, u"E&xit"_s, body);
+    const auto [back, exit] = makeLeavingButtons(body);
     connect(random, &QPushButton::clicked, this, [this] { act([&] { m_mixer.randomColor(); }); });
     connect(dialog, &QPushButton::clicked, this, &frmColor::cmdColorDialog_Click);
     connect(clear, &QPushButton::clicked, this, &BuilderWindow::Clear);
-    connect(back, &QPushButton::clicked, this, &BuilderWindow::goBack);
-    connect(exit, &QPushButton::clicked, this, &BuilderWindow::exitProgram);
     for (QPushButton *b : {random, dialog, clear})
         buttons->addWidget(b);
     buttons->addStretch(1);

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -91,6 +92,17 @@ QMenu *BuilderWindow::addScreenMenu(const QString &objectName, const QString &ca
     menu->setObjectName(objectName);
     menuBar()->insertMenu(m_aboutAction, menu);
     return menu;
+}
+
+BuilderWindow::LeavingButtons BuilderWindow::makeLeavingButtons(QWidget *parent)
+{
+    auto *back = new QPushButton(u"Ba&ck"_s, parent);
+    back->setObjectName(u"cmdCancel"_s);
+    auto *exit = new QPushButton(u"E&xit"_s, parent);
+    exit->setObjectName(u"cmdExit"_s);
+    connect(back, &QPushButton::clicked, this, &BuilderWindow::goBack);
+    connect(exit, &QPushButton::clicked, this, &BuilderWindow::exitProgram);
+    return {back, exit};
 }
 
 void BuilderWindow::setScreenContent(QWidget *content)

@@ -14,6 +14,7 @@
 
 class QAction;
 class QMenu;
+class QPushButton;
 class QVBoxLayout;
 
 namespace mivo {
@@ -100,6 +101,14 @@ protected:
 
     QMenu *fileMenu() const { return m_fileMenu; }
     QMenu *editMenu() const { return m_editMenu; }
+    // "Ba&ck" (cmdCancel) and "E&xit" (cmdExit), wired to the leaving moves.
+    struct LeavingButtons
+    {
+        QPushButton *back;
+        QPushButton *exit;
+    };
+    LeavingButtons makeLeavingButtons(QWidget *parent);
+
     // Adds an extra top-level menu before "&About".
     QMenu *addScreenMenu(const QString &objectName, const QString &caption);
 

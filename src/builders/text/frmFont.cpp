@@ -148,8 +148,7 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
     QPushButton *copy = namedButton(u"cmdCopyClip"_s, u"Copy To Clipboard"_s, body);
     QPushButton *clear = namedButton(u"cmdClear"_s, u"C&lear Form"_s, body);
     QPushButton *special = namedButton(u"cmdSpecial"_s, u"&Special Font Tags"_s, body);
-    QPushButton *back = namedButton(u"cmdCancel"_s, u"Ba&ck"_s, body);
-    QPushButton *exit = namedButton(u"cmdExit"_s, u"E&xit"_s, body);
+    const auto [back, exit] = makeLeavingButtons(body);
     build->setDefault(true);
     for (QPushButton *b : {build, copy, clear, special})
         buttons->addWidget(b);
@@ -162,8 +161,6 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
     connect(copy, &QPushButton::clicked, this, &frmFont::cmdCopyClip_Click);
     connect(clear, &QPushButton::clicked, this, &BuilderWindow::Clear);
     connect(special, &QPushButton::clicked, this, &frmFont::cmdSpecial_Click);
-    connect(back, &QPushButton::clicked, this, &BuilderWindow::goBack);
-    connect(exit, &QPushButton::clicked, this, &BuilderWindow::exitProgram);
     connect(m_cmdChangeColor, &QPushButton::clicked, this, &frmFont::cmdChangeColor_Click);
 
     // Picking a face shows it in the preview; it leaves "Use Saved Settings"

@@ -82,14 +82,11 @@ frmLink::frmLink(AppContext &ctx, QWidget *parent)
     QPushButton *build = named<QPushButton>(u"cmdBuildTags"_s, u"&Build Tags"_s, body);
     QPushButton *copy = named<QPushButton>(u"cmdCopy"_s, u"Copy To Clipboard"_s, body);
     QPushButton *clear = named<QPushButton>(u"cmdClear"_s, u"C&lear Form"_s, body);
-    QPushButton *back = named<QPushButton>(u"cmdCancel"_s, u"Ba&ck"_s, body);
-    QPushButton *exit = named<QPushButton>(u"cmdExit"_s, u"E&xit"_s, body);
+    const auto [back, exit] = makeLeavingButtons(body);
     build->setDefault(true);
     connect(build, &QPushButton::clicked, this, &frmLink::cmdBuildTags_Click);
     connect(copy, &QPushButton::clicked, this, &frmLink::cmdCopy_Click);
     connect(clear, &QPushButton::clicked, this, &BuilderWindow::Clear);
-    connect(back, &QPushButton::clicked, this, &BuilderWindow::goBack);
-    connect(exit, &QPushButton::clicked, this, &BuilderWindow::exitProgram);
     for (QPushButton *b : {build, copy, clear})
         buttons->addWidget(b);
     buttons->addStretch(1);

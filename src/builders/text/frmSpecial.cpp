@@ -117,10 +117,7 @@ frmSpecial::frmSpecial(AppContext &ctx, QWidget *parent)
     layout->addWidget(lblLink);
 
     auto *buttons = new QHBoxLayout;
-    QPushButton *back = named<QPushButton>(u"cmdCancel"_s, u"Ba&ck"_s, body);
-    QPushButton *exit = named<QPushButton>(u"cmdExit"_s, u"E&xit"_s, body);
-    connect(back, &QPushButton::clicked, this, &BuilderWindow::goBack);
-    connect(exit, &QPushButton::clicked, this, &BuilderWindow::exitProgram);
+    const auto [back, exit] = makeLeavingButtons(body);
     buttons->addStretch(1);
     buttons->addWidget(back);
     buttons->addWidget(exit);
