@@ -109,6 +109,26 @@ quint32 randomColour(dgColorcls &colour)
     return quint32(colour.RandomColor().toInteger());
 }
 
+// The end of every page's markup: the letters' line, then the enclosing
+// FONT tag's closing line when there is one.
+QString closeLetters(QString tags, bool enclosing)
+{
+    tags += CRLF;
+    if (enclosing) {
+        tags += kLetterClose;
+        tags += CRLF;
+    }
+    return tags;
+}
+
+// Pages 1 to 3 with nothing to decorate: their message, no markup.
+EffectOutcome blankInput(EffectOutcome outcome)
+{
+    outcome.message = noTextMessage();
+    outcome.title = u"No Text!"_s;
+    return outcome;
+}
+
 } // namespace
 
 LetterFade::LetterFade(quint32 start, quint32 end, qsizetype letters)
@@ -287,10 +307,7 @@ EffectOutcome buildGradationTags(const GradationForm &form)
         out.put(u"</FONT>");
     }
     out.finish();
-    tags += CRLF;
-    tags += kLetterClose;
-    tags += CRLF;
-    outcome.tags = std::move(tags);
+    outcome.tags = closeLetters(std::move(tags), true);
     return outcome;
 }
 
@@ -314,9 +331,7 @@ EffectOutcome buildWaveformTags(const WaveformForm &form, RandomSource &random)
     }
 
     if (form.input.isEmpty()) {
-        outcome.message = noTextMessage();
-        outcome.title = u"No Text!"_s;
-        return outcome;
+        return blankInput(std::move(outcome));
     }
 
     const QStringView input = form.input;
@@ -354,12 +369,7 @@ EffectOutcome buildWaveformTags(const WaveformForm &form, RandomSource &random)
         }
         out.finish();
     }
-    tags += CRLF;
-    if (include) {
-        tags += kLetterClose;
-        tags += CRLF;
-    }
-    outcome.tags = std::move(tags);
+    outcome.tags = closeLetters(std::move(tags), include);
     return outcome;
 }
 
@@ -381,9 +391,7 @@ EffectOutcome buildRandomColorTags(const RandomColorsForm &form, RandomSource &r
     }
 
     if (form.input.isEmpty()) {
-        outcome.message = noTextMessage();
-        outcome.title = u"No Text!"_s;
-        return outcome;
+        return blankInput(std::move(outcome));
     }
 
     const QStringView input = form.input;
@@ -401,12 +409,7 @@ EffectOutcome buildRandomColorTags(const RandomColorsForm &form, RandomSource &r
         out.put(u"</FONT>");
     }
     out.finish();
-    tags += CRLF;
-    if (enclosing) {
-        tags += kLetterClose;
-        tags += CRLF;
-    }
-    outcome.tags = std::move(tags);
+    outcome.tags = closeLetters(std::move(tags), enclosing);
     return outcome;
 }
 
@@ -429,9 +432,7 @@ EffectOutcome buildRollercoasterTags(const RollercoasterForm &form, RandomSource
     }
 
     if (form.input.isEmpty()) {
-        outcome.message = noTextMessage();
-        outcome.title = u"No Text!"_s;
-        return outcome;
+        return blankInput(std::move(outcome));
     }
 
     const QStringView input = form.input;
@@ -459,12 +460,7 @@ EffectOutcome buildRollercoasterTags(const RollercoasterForm &form, RandomSource
         }
         out.finish();
     }
-    tags += CRLF;
-    if (enclosing) {
-        tags += kLetterClose;
-        tags += CRLF;
-    }
-    outcome.tags = std::move(tags);
+    outcome.tags = closeLetters(std::move(tags), enclosing);
     return outcome;
 }
 
