@@ -2,6 +2,7 @@
 
 #include "shell/Navigator.h"
 #include "widgets/GradientTitle.h"
+#include "shell/SettingsMenu.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -35,16 +36,11 @@ void BuilderWindow::createSharedMenus(const SharedMenuOptions &options)
     back->setObjectName(u"mnuBack"_s);
     m_fileMenu->addSeparator();
     if (options.settingsItems) {
-        m_useReg = m_fileMenu->addAction(options.useSavedCaption);
-        m_useReg->setObjectName(u"mnuUseReg"_s);
-        m_useReg->setCheckable(true);
+        const SettingsMenuItems items = addSettingsItems(m_fileMenu, options.useSavedCaption, options.saveExitCaption);
+        m_useReg = items.useReg;
+        m_saveExit = items.saveExit;
         connect(m_useReg, &QAction::triggered, this, &BuilderWindow::useSavedTriggered);
-        m_fileMenu->addSeparator();
-        QAction *saveNow = m_fileMenu->addAction(u"Save Settings Now"_s, this, &BuilderWindow::SaveSettings);
-        saveNow->setObjectName(u"mnuSaveNow"_s);
-        m_saveExit = m_fileMenu->addAction(options.saveExitCaption);
-        m_saveExit->setObjectName(u"mnuSaveExit"_s);
-        m_saveExit->setCheckable(true);
+        connect(items.saveNow, &QAction::triggered, this, &BuilderWindow::SaveSettings);
         connect(m_saveExit, &QAction::triggered, this, &BuilderWindow::saveExitTriggered);
         m_fileMenu->addSeparator();
     }

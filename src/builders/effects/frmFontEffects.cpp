@@ -8,6 +8,7 @@
 #include "widgets/GradationPreview.h"
 #include "widgets/GradientTitle.h"
 #include "widgets/TagsBox.h"
+#include "shell/SettingsMenu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -166,20 +167,15 @@ void frmFontSpec::buildMenus()
     QAction *back = file->addAction(u"Ba&ck To Font Tag Mivo"_s, this, &frmFontSpec::goBack);
     back->setObjectName(u"mnuCancel"_s);
     file->addSeparator();
-    m_useReg = file->addAction(u"Use Saved Settings"_s);
-    m_useReg->setObjectName(u"mnuUseReg"_s);
-    m_useReg->setCheckable(true);
+    const SettingsMenuItems items = addSettingsItems(file);
+    m_useReg = items.useReg;
+    m_saveExit = items.saveExit;
     connect(m_useReg, &QAction::triggered, this, [this](bool ticked) {
         // Unticking only takes the mark away; nothing is cleared.
         if (ticked)
             LoadSettings();
     });
-    file->addSeparator();
-    QAction *saveNow = file->addAction(u"Save Settings Now"_s, this, &frmFontSpec::SaveSettings);
-    saveNow->setObjectName(u"mnuSaveNow"_s);
-    m_saveExit = file->addAction(u"Save Settings On Exit"_s);
-    m_saveExit->setObjectName(u"mnuSaveExit"_s);
-    m_saveExit->setCheckable(true);
+    connect(items.saveNow, &QAction::triggered, this, &frmFontSpec::SaveSettings);
     connect(m_saveExit, &QAction::triggered, this, [this](bool ticked) { SaveRegExit = ticked; });
 
     QMenu *edit = bar->addMenu(u"&Edit"_s);

@@ -4,6 +4,7 @@
 #include "widgets/GradientTitle.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/NamedControls.h"
+#include "shell/SettingsMenu.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -57,16 +58,11 @@ frmMetaAdv::frmMetaAdv(AppContext &ctx, frmMeta *meta) : QMainWindow(nullptr), m
     QAction *backItem = file->addAction(u"Back To META Tag Mivo"_s, this, &frmMetaAdv::cmdCancel_Click);
     backItem->setObjectName(u"mnuCancel"_s);
     file->addSeparator();
-    m_useReg = file->addAction(u"Use Saved Settings"_s);
-    m_useReg->setObjectName(u"mnuUseReg"_s);
-    m_useReg->setCheckable(true);
+    const SettingsMenuItems items = addSettingsItems(file);
+    m_useReg = items.useReg;
+    m_saveExit = items.saveExit;
     connect(m_useReg, &QAction::triggered, this, &frmMetaAdv::useSavedTriggered);
-    file->addSeparator();
-    QAction *saveNow = file->addAction(u"Save Settings Now"_s, this, &frmMetaAdv::SaveSettings);
-    saveNow->setObjectName(u"mnuSaveNow"_s);
-    m_saveExit = file->addAction(u"Save Settings On Exit"_s);
-    m_saveExit->setObjectName(u"mnuSaveExit"_s);
-    m_saveExit->setCheckable(true);
+    connect(items.saveNow, &QAction::triggered, this, &frmMetaAdv::SaveSettings);
     connect(m_saveExit, &QAction::triggered, this, [this](bool on) { SaveRegExit = on; });
     QMenu *edit = bar->addMenu(u"&Edit"_s);
     edit->setObjectName(u"mnuEdit"_s);
