@@ -1,5 +1,6 @@
 #include "shell/Navigator.h"
 
+#include "builders/body/frmBody.h"
 #include "builders/head/frmMeta.h"
 #include "builders/text/frmFont.h"
 #include "builders/text/frmLink.h"
@@ -32,6 +33,7 @@ BuilderFactory builderFactory(BuilderId id)
     case BuilderId::Special:
         return screen<frmSpecial>();
     case BuilderId::Body:
+        return screen<frmBody>();
     case BuilderId::Frame:
     case BuilderId::Image:
     case BuilderId::List:
