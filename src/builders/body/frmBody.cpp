@@ -254,6 +254,13 @@ frmBody::frmBody(AppContext &ctx, QWidget *parent)
     }
     SaveScheme = false;
 
+    // What a section repaired at load is written from.
+    {
+        QuietChanges quietly(*this);
+        m_optBGColor->setChecked(true);
+        m_chkFolder->setChecked(true);
+        m_chkIncludeBody->setChecked(true);
+    }
     attachSettings(makeSettingsPort<BodyForm>(
         ctx.store, ctx.platform, u"BODY"_s, bodySettings(), [this] { return readForm(); },
         [this](const BodyForm &f) { showForm(f); }));
