@@ -150,7 +150,7 @@ frmBody::frmBody(AppContext &ctx, QWidget *parent)
     // Background colour or image.
     auto *background = new QGroupBox(body);
     background->setObjectName(u"fraBackground"_s);
-    auto *bgLayout = new QGridLayout(background);
+    auto *bgLayout = new QVBoxLayout(background);
     m_optBGColor = named<QRadioButton>(u"optBGColor"_s, u"Background Color"_s, background);
     m_optImage = named<QRadioButton>(u"optImage"_s, u"Background Image"_s, background);
     auto *choice = new QButtonGroup(this);
@@ -161,12 +161,16 @@ frmBody::frmBody(AppContext &ctx, QWidget *parent)
     m_txtImageFile->setAccessibleName(u"Background image"_s);
     selectAllOnFocus(m_txtImageFile);
     m_chkFolder = named<QCheckBox>(u"chkFolder"_s, u"Use Folder Name"_s, background);
-    bgLayout->addWidget(m_optBGColor, 0, 0);
-    bgLayout->addWidget(m_optImage, 0, 1, 1, 2);
-    bgLayout->addWidget(m_cmdGetImage, 1, 0);
-    bgLayout->addWidget(m_txtImageFile, 1, 1);
-    bgLayout->addWidget(m_chkFolder, 1, 2);
-    bgLayout->setColumnStretch(1, 1);
+    auto *choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(m_optBGColor);
+    choiceRow->addWidget(m_optImage);
+    choiceRow->addStretch(1);
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(m_cmdGetImage);
+    fileRow->addWidget(m_txtImageFile, 1);
+    fileRow->addWidget(m_chkFolder);
+    bgLayout->addLayout(choiceRow);
+    bgLayout->addLayout(fileRow);
     for (QRadioButton *o : {m_optBGColor, m_optImage}) {
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -181,7 +185,6 @@ frmBody::frmBody(AppContext &ctx, QWidget *parent)
     auto *top = new QHBoxLayout;
     top->addWidget(colours, 1);
     auto *right = new QVBoxLayout;
-    right->addWidget(background);
     auto *schemeRow = new QHBoxLayout;
     m_cmbSchemes = named<QComboBox>(u"cmbSchemes"_s, body);
     m_cmbSchemes->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -196,6 +199,7 @@ frmBody::frmBody(AppContext &ctx, QWidget *parent)
     right->addStretch(1);
     top->addLayout(right, 1);
     layout->addLayout(top);
+    layout->addWidget(background);
     connect(m_cmbSchemes, &QComboBox::activated, this,
             [this](int index) { loadScheme(m_cmbSchemes->itemText(index)); });
     connect(schemeEdit, &QPushButton::clicked, this, &frmBody::cmdSchemeEdit_Click);
