@@ -228,6 +228,15 @@ frmBody::frmBody(AppContext &ctx, QWidget *parent)
     buttons->addWidget(exit);
     layout->addLayout(buttons);
 
+    // Tab order as the screen reads: the colours, the schemes, the background, the output.
+    QList<QWidget *> order;
+    for (const ColourRow &row : m_rows)
+        order << row.box << row.button;
+    order << m_cmbSchemes << schemeEdit << m_chkIncludeBody << m_optBGColor << m_optImage << m_cmdGetImage
+          << m_txtImageFile << m_chkFolder << m_txtTags << build << copy << previewButton << clear << back << exit;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     setScreenContent(body);
     resize(720, 470);
     m_rows[0].box->setFocus();
