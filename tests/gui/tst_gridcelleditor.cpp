@@ -3,6 +3,7 @@
 // column; storing when the cell or the focus is left; the editor following
 // its cell when the grid scrolls or resizes.
 
+#include "support/KeyInput.h"
 #include "widgets/GridCellEditor.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace mivo;
+using namespace mivo::test;
 
 namespace {
 
@@ -71,25 +73,6 @@ struct Fixture
     QPushButton *other = nullptr;
     GridCellEditor *editor = nullptr;
 };
-
-// A key as it arrives, with its text (which may be two UTF-16 units).
-void press(QWidget *target, Qt::Key key, const QString &text, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QKeyEvent down(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(target, &up);
-}
-
-// Types text key by key; a character outside the BMP arrives as one key.
-void type(QWidget *target, const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        press(target, Qt::Key_unknown, text.mid(i, n));
-        i += n - 1;
-    }
-}
 
 } // namespace
 
