@@ -112,3 +112,82 @@ TEST(ItemCount, ReadsRoundsAndRefuses)
 
 } // namespace
 } // namespace mivo
+
+#include "builders/lists/ImageList.h"
+
+namespace mivo {
+namespace {
+
+struct ImageListCase
+{
+    const char *what;
+    QString folder;
+    QStringList files;
+    bool useFolders;
+    ImageListForm form; // rows are filled from folder and files
+    QString tags;       // lines joined by "|"
+};
+
+void PrintTo(const ImageListCase &c, std::ostream *os)
+{
+    *os << c.what;
+}
+
+ImageListForm imageForm(std::optional<ListKind> kind, const QString &type = u"(Default)"_s,
+                        const QString &start = {}, bool compact = false, bool fullHtml = false,
+                        const QString &title = {})
+{
+    ImageListForm f;
+    f.kind = kind;
+    f.type = type;
+    f.start = start;
+    f.compact = compact;
+    f.fullHtml = fullHtml;
+    f.title = title;
+    return f;
+}
+
+class ImageListTest : public ::testing::TestWithParam<ImageListCase>
+{
+};
+
+TEST_P(ImageListTest, Builds)
+{
+    const ImageListCase &c = GetParam();
+    ImageListForm f = c.form;
+    f.rows = imageListRows(c.folder, c.files, c.useFolders);
+    EXPECT_EQ(buildImageListTags(f), lines(c.tags));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ImageLists, ImageListTest,
+    ::testing::Values(
+        ImageListCase{"drive-letter folder, lower-cased source", u"C:\\Pics"_s, {u"Cat.GIF"_s}, true,
+                      imageForm(ListKind::Unordered),
+                      u"<UL>||  <LI><A HREF=\"pics/cat.gif\">Cat.GIF</A> - Cat.GIF||</UL>"_s},
+        ImageListCase{"drive root", u"C:\\"_s, {u"A.gif"_s}, true, imageForm(ListKind::Unordered),
+                      u"<UL>||  <LI><A HREF=\"/a.gif\">A.gif</A> - A.gif||</UL>"_s},
+        ImageListCase{"folder from / keeps its case", u"/home/me/Pics"_s, {u"Cat.GIF"_s, u"dog.jpg"_s}, true,
+                      imageForm(ListKind::Ordered, u"(Default)"_s, u"3"_s, true),
+                      u"<OL START=3 COMPACT>||  <LI><A HREF=\"home/me/Pics/Cat.GIF\">Cat.GIF</A> - Cat.GIF|"
+                      u"  <LI><A HREF=\"home/me/Pics/dog.jpg\">dog.jpg</A> - dog.jpg||</OL>"_s},
+        ImageListCase{"without folder names", u"/srv/Web"_s, {u"Cat.GIF"_s}, false,
+                      imageForm(ListKind::Ordered, u"I"_s, u"-2"_s),
+                      u"<OL TYPE=I START=2>||  <LI><A HREF=\"Cat.GIF\">Cat.GIF</A> - Cat.GIF||</OL>"_s},
+        ImageListCase{"drive-letter without folder names", u"D:\\Web"_s, {u"Cat.GIF"_s}, false,
+                      imageForm(ListKind::Unordered, u"circle"_s),
+                      u"<UL TYPE=circle>||  <LI><A HREF=\"cat.gif\">Cat.GIF</A> - Cat.GIF||</UL>"_s},
+        ImageListCase{"definition list", u"/p"_s, {u"a.gif"_s}, true, imageForm(ListKind::Definition, u"A"_s, u"4"_s),
+                      u"<DL>||  <DT><A HREF=\"p/a.gif\">a.gif</A>|  <DD>a.gif||</DL>"_s},
+        ImageListCase{"page wrapper with an empty title", u"/p"_s, {u"a.gif"_s}, true,
+                      imageForm(ListKind::Unordered, u"(Default)"_s, {}, false, true),
+                      u"<HTML>|<HEAD>|<TITLE></TITLE>|</HEAD>||<BODY>||<UL>||"
+                      u"  <LI><A HREF=\"p/a.gif\">a.gif</A> - a.gif||</UL>|</BODY>||</HTML>"_s},
+        ImageListCase{"no kind: the wrapper alone", u"/p"_s, {u"a.gif"_s}, true,
+                      imageForm(std::nullopt, u"(Default)"_s, {}, false, true, u"Fotos & más"_s),
+                      u"<HTML>|<HEAD>|<TITLE>Fotos & más</TITLE>|</HEAD>||<BODY>||</BODY>||</HTML>"_s},
+        ImageListCase{"no images", u"/p"_s, {}, true, imageForm(ListKind::Ordered, u"(Default)"_s, u"1"_s),
+                      u"<OL START=1>|||</OL>"_s}));
+
+} // namespace
+} // namespace mivo

@@ -96,7 +96,8 @@ private Q_SLOTS:
         QStringList captions;
         for (int i = 0; i < tabs->count(); ++i)
             captions << tabs->tabText(i);
-        QCOMPARE(captions.mid(0, 3), (QStringList{u"Ordered List"_s, u"UnOrdered List"_s, u"Definition List"_s}));
+        QCOMPARE(captions,
+                 (QStringList{u"Ordered List"_s, u"UnOrdered List"_s, u"Definition List"_s, u"Image List"_s}));
         QCOMPARE(tabs->currentIndex(), 0);
         for (const TabControls &t : kTabs) {
             QVERIFY(child<QLineEdit>(w, t.numItems)->text().isEmpty());

@@ -1,13 +1,17 @@
 #include "builders/lists/frmList.h"
 
+#include "builders/lists/frmListImgDisp.h"
+#include "builders/tables/frmTableDirLoad.h"
 #include "platform/CommDlgs.h"
 #include "widgets/GridCellEditor.h"
 #include "widgets/NamedControls.h"
 #include "widgets/TagsBox.h"
 #include "widgets/Twips.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabWidget>
@@ -114,6 +119,31 @@ private:
     std::function<void()> m_left;
 };
 
+// A check box or option button whose caption stands before the box ("Compact List: [x]").
+template <class Button>
+Button *captionFirst(const QString &name, const QString &caption, QWidget *parent)
+{
+    auto *b = named<Button>(name, caption, parent);
+    b->setLayoutDirection(Qt::RightToLeft);
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    return b;
+}
+
+QComboBox *typeCombo(const QString &name, const QStringList &types, QWidget *parent)
+{
+    auto *box = named<QComboBox>(name, parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->addItems(types);
+    return box;
+}
+
+void resetTypeCombo(QComboBox *box)
+{
+    box->setCurrentIndex(0);
+    box->setEditText(box->itemText(0));
+}
+
 QString cellText(const QTableWidget *grid, int row, int column)
 {
     const QTableWidgetItem *item = grid->item(row, column);
@@ -136,6 +166,7 @@ frmList::frmList(AppContext &ctx, QWidget *parent) : BuilderWindow(ctx, BuilderI
     m_sst = named<QTabWidget>(u"sstListElements"_s, body);
     for (ListTab &t : m_tabs)
         m_sst->addTab(buildListPage(t), names(t.kind).caption);
+    m_sst->addTab(buildImagePage(), u"Image List"_s);
     layout->addWidget(m_sst, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -150,6 +181,7 @@ frmList::frmList(AppContext &ctx, QWidget *parent) : BuilderWindow(ctx, BuilderI
 
     // Load: every tab cleared, the ordered list in front.
     Clear();
+    cmdImageClear_Click();
     m_sst->setCurrentIndex(0);
 }
 
@@ -163,10 +195,7 @@ QWidget *frmList::buildListPage(ListTab &t)
 
     auto *options = new QHBoxLayout;
     if (!n.type.isEmpty()) {
-        t.type = named<QComboBox>(n.type, page);
-        t.type->setEditable(true);
-        t.type->setInsertPolicy(QComboBox::NoInsert);
-        t.type->addItems(n.types);
+        t.type = typeCombo(n.type, n.types, page);
         options->addWidget(buddyLabel(n.typeLabel, u"Type:"_s, t.type, page));
         options->addWidget(t.type);
         options->addSpacing(12);
@@ -184,8 +213,7 @@ QWidget *frmList::buildListPage(ListTab &t)
     options->addWidget(buddyLabel(n.numItems + u"Label"_s, u"Number of Items:"_s, t.numItems, page));
     options->addWidget(t.numItems);
     options->addSpacing(12);
-    t.compact = named<QCheckBox>(n.compact, u"Compact List:"_s, page);
-    t.compact->setLayoutDirection(Qt::RightToLeft);
+    t.compact = captionFirst<QCheckBox>(n.compact, u"Compact List:"_s, page);
     options->addWidget(t.compact);
     options->addStretch(1);
     layout->addLayout(options, 0, 0, 1, 2);
@@ -333,15 +361,186 @@ void frmList::clearTab(ListKind kind)
     t.numItems->setReadOnly(false);
     t.items = 0;
     t.grid->setRowCount(0);
-    if (t.type) {
-        t.type->setCurrentIndex(0);
-        t.type->setEditText(t.type->itemText(0));
-    }
+    if (t.type)
+        resetTypeCombo(t.type);
     if (t.start)
         t.start->clear();
     t.compact->setChecked(false);
     t.tags->setTags({});
     t.build->setEnabled(false);
+}
+
+QWidget *frmList::buildImagePage()
+{
+    auto *page = named<QWidget>(u"pagImage"_s);
+    auto *layout = new QVBoxLayout(page);
+
+    auto *kinds = new QHBoxLayout;
+    m_optImgOrder = captionFirst<QRadioButton>(u"optImgOrder"_s, u"Ordered List:"_s, page);
+    m_optImgUnOrder = captionFirst<QRadioButton>(u"optImgUnOrder"_s, u"UnOrdered List:"_s, page);
+    m_optImgDef = captionFirst<QRadioButton>(u"optImgDef"_s, u"Definition List:"_s, page);
+    m_imgKinds = new QButtonGroup(this);
+    for (QRadioButton *o : {m_optImgOrder, m_optImgUnOrder, m_optImgDef}) {
+        m_imgKinds->addButton(o);
+        kinds->addWidget(o);
+        kinds->addSpacing(16);
+        connect(o, &QRadioButton::clicked, this, &frmList::imageKindChosen);
+    }
+    kinds->addStretch(1);
+    layout->addLayout(kinds);
+
+    // The chosen kind's options; the others are hidden.
+    auto *options = new QHBoxLayout;
+    m_cmbImgOrType = typeCombo(u"cmbImgOrType"_s, names(ListKind::Ordered).types, page);
+    m_txtImgStartNum = named<QLineEdit>(u"txtImgStartNum"_s, page);
+    m_txtImgStartNum->setMaximumWidth(80);
+    m_chkImgOrCom = captionFirst<QCheckBox>(u"chkImgOrCom"_s, u"Compact List:"_s, page);
+    m_cmbImgUnType = typeCombo(u"cmbImgUnType"_s, names(ListKind::Unordered).types, page);
+    m_chkImgUnCom = captionFirst<QCheckBox>(u"chkImgUnCom"_s, u"Compact List:"_s, page);
+    m_chkImgDefCom = captionFirst<QCheckBox>(u"chkImgDefCom"_s, u"Compact List:"_s, page);
+    QLabel *orderType = buddyLabel(u"lblTypeOrder(2)"_s, u"Type:"_s, m_cmbImgOrType, page);
+    QLabel *start = buddyLabel(u"lblImgStartNum"_s, u"Start Number:"_s, m_txtImgStartNum, page);
+    QLabel *unorderType = buddyLabel(u"lblTypeOrder(3)"_s, u"Type:"_s, m_cmbImgUnType, page);
+    m_orderedControls = {orderType, m_cmbImgOrType, start, m_txtImgStartNum, m_chkImgOrCom};
+    m_unorderedControls = {unorderType, m_cmbImgUnType, m_chkImgUnCom};
+    for (QWidget *w : m_orderedControls + m_unorderedControls)
+        options->addWidget(w);
+    options->addWidget(m_chkImgDefCom);
+    options->addStretch(1);
+    layout->addLayout(options);
+
+    auto *folderRow = new QHBoxLayout;
+    m_txtImgDir = named<QLineEdit>(u"txtImgDir"_s, page);
+    m_cmdImgGetDir = named<QPushButton>(u"cmdImgGetDir"_s, u"&Get Directory"_s, page);
+    m_cmdImgGetDir->setAutoDefault(false);
+    folderRow->addWidget(buddyLabel(u"lblImgDir"_s, u"Image Directory:"_s, m_txtImgDir, page));
+    folderRow->addWidget(m_txtImgDir, 1);
+    folderRow->addWidget(m_cmdImgGetDir);
+    layout->addLayout(folderRow);
+    m_chkImgFolder = captionFirst<QCheckBox>(u"chkImgFolder"_s, u"Use folder names:"_s, page);
+    layout->addWidget(m_chkImgFolder);
+    layout->addStretch(1);
+
+    auto *buttons = new QHBoxLayout;
+    auto *buildList = named<QPushButton>(u"cmdImgBuildList"_s, u"&Build List"_s, page);
+    auto *clear = named<QPushButton>(u"cmdImageClear"_s, u"C&lear Form"_s, page);
+    for (QPushButton *b : {buildList, clear}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    connect(m_cmdImgGetDir, &QPushButton::clicked, this, &frmList::cmdImgGetDir_Click);
+    connect(buildList, &QPushButton::clicked, this, &frmList::cmdImgBuildList_Click);
+    connect(clear, &QPushButton::clicked, this, &frmList::cmdImageClear_Click);
+    return page;
+}
+
+void frmList::imageKindChosen()
+{
+    const std::optional<ListKind> kind = imageKind();
+    for (QWidget *w : std::as_const(m_orderedControls))
+        w->setVisible(kind == ListKind::Ordered);
+    for (QWidget *w : std::as_const(m_unorderedControls))
+        w->setVisible(kind == ListKind::Unordered);
+    m_chkImgDefCom->setVisible(kind == ListKind::Definition);
+    m_cmdImgGetDir->setEnabled(kind.has_value());
+}
+
+std::optional<ListKind> frmList::imageKind() const
+{
+    if (m_optImgOrder->isChecked())
+        return ListKind::Ordered;
+    if (m_optImgUnOrder->isChecked())
+        return ListKind::Unordered;
+    if (m_optImgDef->isChecked())
+        return ListKind::Definition;
+    return std::nullopt;
+}
+
+frmTableDirLoad *frmList::dirScreen()
+{
+    if (!m_dirScreen)
+        m_dirScreen = new frmTableDirLoad(context().platform, this);
+    return m_dirScreen;
+}
+
+void frmList::cmdImgGetDir_Click()
+{
+    frmTableDirLoad *screen = dirScreen();
+    if (screen->choose())
+        m_txtImgDir->setText(QDir::toNativeSeparators(screen->folder()));
+}
+
+void frmList::cmdImgBuildList_Click()
+{
+    Platform &platform = context().platform;
+    const QString folder = m_txtImgDir->text().trimmed();
+    if (folder.isEmpty()) {
+        platform.messageBox(kNoImageDirectory.toString(), kInvalidInputTitle.toString(), MsgButtons::Ok,
+                            MsgIcon::Critical);
+        return;
+    }
+    // The images of the folder the box names: the directory screen's list
+    // when it shows that folder, else the folder's GIF and JPG files.
+    QStringList files;
+    if (m_dirScreen && !m_dirScreen->DirCancelled &&
+        QDir::cleanPath(m_dirScreen->folder()) == QDir::cleanPath(QDir::fromNativeSeparators(folder))) {
+        files = m_dirScreen->files();
+    } else {
+        const FolderFiles listing = listFolderFiles(folder, imagePattern(true, true));
+        if (listing.status != FolderFiles::Status::Listed) {
+            platform.messageBox(folderProblemText(folder, listing.status), kInvalidInputTitle.toString(),
+                                MsgButtons::Ok, MsgIcon::Exclamation);
+            return;
+        }
+        files = listing.names;
+    }
+    if (files.isEmpty()) {
+        platform.messageBox(kNoImagesInDirectory.toString(), kInvalidInputTitle.toString(), MsgButtons::Ok,
+                            MsgIcon::Exclamation);
+        return;
+    }
+
+    ImageListSetup setup;
+    setup.kind = imageKind();
+    if (setup.kind == ListKind::Ordered) {
+        setup.type = m_cmbImgOrType->currentText();
+        setup.start = m_txtImgStartNum->text();
+        setup.compact = m_chkImgOrCom->isChecked();
+    } else if (setup.kind == ListKind::Unordered) {
+        setup.type = m_cmbImgUnType->currentText();
+        setup.compact = m_chkImgUnCom->isChecked();
+    } else if (setup.kind == ListKind::Definition) {
+        setup.compact = m_chkImgDefCom->isChecked();
+    }
+    setup.useFolders = m_chkImgFolder->isChecked();
+    setup.folder = QDir::fromNativeSeparators(folder);
+    setup.files = files;
+
+    // Made afresh each time: description edits do not outlive "Ba&ck".
+    frmListImgDisp display(platform, setup, this);
+    m_display = &display;
+    display.exec();
+    m_display = nullptr;
+}
+
+void frmList::cmdImageClear_Click()
+{
+    m_imgKinds->setExclusive(false);
+    for (QRadioButton *o : {m_optImgOrder, m_optImgUnOrder, m_optImgDef})
+        o->setChecked(false);
+    m_imgKinds->setExclusive(true);
+    resetTypeCombo(m_cmbImgOrType);
+    m_txtImgStartNum->setText(u"1"_s);
+    m_chkImgOrCom->setChecked(false);
+    resetTypeCombo(m_cmbImgUnType);
+    m_chkImgUnCom->setChecked(false);
+    m_chkImgDefCom->setChecked(false);
+    m_txtImgDir->clear();
+    m_chkImgFolder->setChecked(true);
+    imageKindChosen();
 }
 
 void frmList::clearFields()
