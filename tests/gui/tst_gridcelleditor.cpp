@@ -324,6 +324,26 @@ private Q_SLOTS:
         QCOMPARE(f.grid->currentColumn(), 3);
     }
 
+    // One combo box serving two columns handles each key once.
+    void oneComboForTwoColumns()
+    {
+        Fixture f(u"column1"_s, 2, 4);
+        QVERIFY(f.ready());
+        f.editor->setColumnEditor(3, f.combo);
+        f.grid->setCurrentCell(0, 2);
+        f.grid->setFocus();
+        press(f.grid, Qt::Key_N, u"N"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.grid->currentColumn(), 3);
+        press(f.grid, Qt::Key_Y, u"Y"_s);
+        QCOMPARE(f.editor->activeEditor(), f.combo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.cell(0, 2), u"N"_s);
+        QCOMPARE(f.cell(0, 3), u"Y"_s);
+        QCOMPARE(f.grid->currentRow(), 1);
+        QCOMPARE(f.grid->currentColumn(), 1);
+    }
+
     void editorFollowsItsCell()
     {
         Fixture f(u"row"_s, 60, 2);
