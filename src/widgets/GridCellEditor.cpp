@@ -113,7 +113,7 @@ void GridCellEditor::startEdit(const std::optional<QString> &typed)
     m_row = row;
     m_column = column;
     m_active = editor;
-    m_grid->scrollToItem(m_grid->item(row, column));
+    m_grid->scrollTo(m_grid->model()->index(row, column));
     place();
     editor->show();
     editor->raise();

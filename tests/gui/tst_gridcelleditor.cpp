@@ -350,6 +350,7 @@ private Q_SLOTS:
         QVERIFY(f.ready());
         f.grid->setCurrentCell(40, 1);
         f.grid->setFocus();
+        f.grid->verticalScrollBar()->setValue(0); // the empty current cell out of sight
         press(f.grid, Qt::Key_Z, u"z"_s);
         const auto covers = [&f] {
             return f.text->geometry() == f.grid->visualRect(f.grid->model()->index(40, 1));
