@@ -2,6 +2,7 @@
 
 #include "builders/body/frmBody.h"
 #include "builders/head/frmMeta.h"
+#include "builders/lists/frmList.h"
 #include "builders/text/frmFont.h"
 #include "builders/text/frmLink.h"
 #include "builders/text/frmSpecial.h"
@@ -32,11 +33,12 @@ BuilderFactory builderFactory(BuilderId id)
         return screen<frmMeta>();
     case BuilderId::Special:
         return screen<frmSpecial>();
+    case BuilderId::List:
+        return screen<frmList>();
     case BuilderId::Body:
         return screen<frmBody>();
     case BuilderId::Frame:
     case BuilderId::Image:
-    case BuilderId::List:
     case BuilderId::Table:
         break;
     }
