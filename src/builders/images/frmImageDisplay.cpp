@@ -45,6 +45,8 @@ frmImageDisplay::frmImageDisplay(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(u"frmImageDisplay"_s);
     setWindowTitle(u"Image"_s);
+    // The author goes on typing in the builder while the picture shows.
+    setAttribute(Qt::WA_ShowWithoutActivating);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -60,10 +62,14 @@ frmImageDisplay::frmImageDisplay(QWidget *parent) : QWidget(parent, Qt::Window)
     m_imgImage = named<StretchedPicture>(u"imgImage"_s);
     m_scroll->setWidget(m_imgImage);
     m_scroll->setWidgetResizable(false);
+    // A small picture gets a small window.
+    m_scroll->setMinimumSize(16, 16);
     layout->addWidget(m_scroll, 1);
 
     m_lblInfo = named<QLabel>(u"lblInfo"_s, this);
     m_lblInfo->setFixedHeight(kInfoStripPixels);
+    // A long file name never widens the window beyond its picture.
+    m_lblInfo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_lblInfo->setContentsMargins(4, 0, 4, 0);
     m_lblInfo->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(m_lblInfo);

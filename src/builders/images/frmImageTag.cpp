@@ -111,7 +111,7 @@ frmImageTag::frmImageTag(AppContext &ctx, QWidget *parent)
     pathGrid->addWidget(m_cmbImageDirs, 0, 1);
     pathGrid->addWidget(m_optAliasPath, 1, 0);
     pathGrid->addWidget(m_cmbAliasPath, 1, 1);
-    pathGrid->addWidget(m_chkFolder, 2, 0, 1, 2);
+    pathGrid->addWidget(m_chkFolder, 2, 0, 1, 2, Qt::AlignLeft);
     pathGrid->addWidget(saveDirs, 2, 2, Qt::AlignRight);
     pathGrid->setColumnStretch(1, 1);
     layout->addWidget(paths);
@@ -150,7 +150,7 @@ frmImageTag::frmImageTag(AppContext &ctx, QWidget *parent)
     layout->addLayout(attributes);
 
     m_chkAnchor = named<QCheckBox>(u"chkAnchor"_s, u"Use Image as 'Anchor':"_s, body);
-    layout->addWidget(m_chkAnchor);
+    layout->addWidget(m_chkAnchor, 0, Qt::AlignLeft);
 
     m_txtTag = named<TagsBox>(u"txtTag"_s, body);
     m_txtTag->setMinimumHeight(60);
