@@ -86,17 +86,17 @@ bool frmImageDisplay::loadPicture(const QString &path)
     if (m_picture.isNull()) {
         m_picImage->clear();
         m_imgImage->setPicture({});
-        m_shown = QSize(0, 0);
-        m_lblInfo->setText(u"Cannot show %1: %2"_s.arg(m_fileName, why));
-        m_lblInfo->setToolTip(path);
         m_imgImage->resize(0, 0);
-        resize(qMax(320, m_lblInfo->sizeHint().width()), 120);
+        m_shown = QSize(0, 0);
+        showNote(u"Cannot show %1: %2"_s.arg(m_fileName, why));
+        m_lblInfo->setToolTip(path);
+        resize(qMax(320, m_lblInfo->sizeHint().width()), 80);
         return false;
     }
     const QPixmap pixmap = QPixmap::fromImage(m_picture);
     m_picImage->setPixmap(pixmap);
     m_imgImage->setPicture(m_picture);
-    m_lblInfo->setToolTip(path);
+    m_path = path;
     m_shown = m_picture.size();
     applySize();
     return true;
@@ -107,11 +107,12 @@ void frmImageDisplay::clearPictures()
     hide();
     m_picture = QImage();
     m_fileName.clear();
+    m_path.clear();
     m_picImage->clear();
     m_imgImage->setPicture({});
     m_imgImage->resize(0, 0);
     m_shown = QSize(0, 0);
-    m_lblInfo->setText(u"No picture chosen."_s);
+    showNote(u"No picture chosen."_s);
     m_lblInfo->setToolTip({});
     setWindowTitle(u"Image"_s);
 }
@@ -128,6 +129,16 @@ void frmImageDisplay::setShownHeight(int pixels)
     applySize();
 }
 
+void frmImageDisplay::showNote(const QString &text)
+{
+    // Without a picture the note fills the window.
+    m_scroll->hide();
+    m_lblInfo->setMinimumHeight(kInfoStripPixels);
+    m_lblInfo->setMaximumHeight(QWIDGETSIZE_MAX);
+    m_lblInfo->setAlignment(Qt::AlignCenter);
+    m_lblInfo->setText(text);
+}
+
 QString frmImageDisplay::note() const
 {
     return m_lblInfo->text();
@@ -137,11 +148,15 @@ void frmImageDisplay::applySize()
 {
     if (m_picture.isNull())
         return;
+    m_scroll->show();
+    m_lblInfo->setFixedHeight(kInfoStripPixels);
+    m_lblInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_imgImage->resize(m_shown);
     QString info = u"%1  %2 × %3"_s.arg(m_fileName).arg(m_shown.width()).arg(m_shown.height());
     if (m_shown != m_picture.size())
         info += u"  (picture %1 × %2)"_s.arg(m_picture.width()).arg(m_picture.height());
     m_lblInfo->setText(info);
+    m_lblInfo->setToolTip(m_path + u'\n' + info);
     // As wide as the picture and the strip's height taller; a picture larger
     // than the screen scrolls.
     QSize window(m_shown.width(), m_shown.height() + kInfoStripPixels);

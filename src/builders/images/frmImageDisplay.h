@@ -54,10 +54,12 @@ public:
 
 private:
     void applySize();
+    void showNote(const QString &text);
 
     QImage m_picture;
     QSize m_shown;
     QString m_fileName;
+    QString m_path;
     QLabel *m_picImage;
     StretchedPicture *m_imgImage;
     QScrollArea *m_scroll;

@@ -130,24 +130,28 @@ frmImageTag::frmImageTag(AppContext &ctx, QWidget *parent)
     m_cmbTarget->addItems(imageTargetItems());
     m_txtALT = named<QLineEdit>(u"txtALT"_s, body);
     for (QLineEdit *number : {m_txtBorder, m_txtWidth, m_txtHeight})
-        number->setMaximumWidth(90);
+        number->setMaximumWidth(80);
     attributes->addWidget(buddyLabel(u"lblAlign"_s, u"Align:"_s, m_cmbAlign, body), 0, 0);
     attributes->addWidget(m_cmbAlign, 0, 1);
-    attributes->addWidget(buddyLabel(u"lblBorder"_s, u"Border:"_s, m_txtBorder, body), 0, 2);
-    attributes->addWidget(m_txtBorder, 0, 3);
+    attributes->addWidget(buddyLabel(u"lblTarget"_s, u"Target:"_s, m_cmbTarget, body), 0, 2);
+    attributes->addWidget(m_cmbTarget, 0, 3, 1, 3, Qt::AlignLeft);
+    m_cmbTarget->setMinimumContentsLength(12);
     attributes->addWidget(buddyLabel(u"lblWidth"_s, u"Width:"_s, m_txtWidth, body), 1, 0);
     attributes->addWidget(m_txtWidth, 1, 1);
     attributes->addWidget(buddyLabel(u"lblHeight"_s, u"Height:"_s, m_txtHeight, body), 1, 2);
     attributes->addWidget(m_txtHeight, 1, 3);
+    attributes->addWidget(buddyLabel(u"lblBorder"_s, u"Border:"_s, m_txtBorder, body), 1, 4);
+    attributes->addWidget(m_txtBorder, 1, 5);
     attributes->addWidget(buddyLabel(u"lblName"_s, u"Name:"_s, m_txtName, body), 2, 0);
-    attributes->addWidget(m_txtName, 2, 1);
-    attributes->addWidget(buddyLabel(u"lblTarget"_s, u"Target:"_s, m_cmbTarget, body), 2, 2);
-    attributes->addWidget(m_cmbTarget, 2, 3);
+    attributes->addWidget(m_txtName, 2, 1, 1, 6);
     attributes->addWidget(buddyLabel(u"lblALT"_s, u"Alt:"_s, m_txtALT, body), 3, 0);
-    attributes->addWidget(m_txtALT, 3, 1, 1, 3);
-    attributes->setColumnStretch(1, 1);
-    attributes->setColumnStretch(3, 1);
+    attributes->addWidget(m_txtALT, 3, 1, 1, 6);
+    attributes->setColumnStretch(6, 1);
     layout->addLayout(attributes);
+    // Tab goes through the attributes as they stand, row by row.
+    const QList<QWidget *> order = {m_cmbAlign, m_cmbTarget, m_txtWidth, m_txtHeight, m_txtBorder, m_txtName, m_txtALT};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     m_chkAnchor = named<QCheckBox>(u"chkAnchor"_s, u"Use Image as 'Anchor':"_s, body);
     layout->addWidget(m_chkAnchor, 0, Qt::AlignLeft);
