@@ -7,6 +7,7 @@
 
 #include "builders/images/ImageBuilder.h"
 #include "builders/images/PictureFile.h"
+#include "settings/SettingsFile.h"
 
 #include <QFileInfo>
 
@@ -63,8 +64,11 @@ bool pickPicture(const QString &path, ImageForm &form, Result &r)
     const ImagePathParts parts = splitImagePath(form.fullPath);
     form.fileName = parts.fileName;
     form.imageDir = parts.dirPath;
-    QString why;
-    if (const std::optional<QSize> size = readPictureSize(form.fullPath, &why)) {
+    // The settings file is never opened as a picture.
+    QString why = settingsFileReason();
+    const std::optional<QSize> size =
+        isSettingsFile(form.fullPath) ? std::nullopt : readPictureSize(form.fullPath, &why);
+    if (size) {
         form.width = QString::number(size->width());
         form.height = QString::number(size->height());
     } else {

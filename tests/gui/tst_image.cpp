@@ -166,6 +166,40 @@ private Q_SLOTS:
         QVERIFY2(w->display()->note().startsWith(u"Cannot show Notes.txt"_s), qPrintable(w->display()->note()));
     }
 
+    void theSettingsFileIsNeverOpenedAsAPicture()
+    {
+        // Closing a descriptor of the settings file would drop the store's
+        // locks, so it is refused even when it reads as a picture.
+        QTemporaryDir dir;
+        const QByteArray before = qgetenv("MIVO_SETTINGS");
+        qputenv("MIVO_SETTINGS", dir.filePath(u"settings.sqlite"_s).toUtf8());
+        GuiHarness h;
+        frmImageTag *w = openImage(h);
+        for (const QString &suffix : {u""_s, u"-wal"_s, u"-shm"_s}) {
+            const QString path = dir.filePath(u"settings.sqlite"_s + suffix);
+            QVERIFY(writeGif(path, 10, 10));
+            getImage(h, w, path);
+            QCOMPARE(box(w, u"txtImageFile"_s)->text(), u"settings.sqlite"_s + suffix);
+            QVERIFY(!w->display()->hasPicture());
+            QVERIFY2(w->display()->note().endsWith(u"it is the program's settings file"_s),
+                     qPrintable(w->display()->note()));
+        }
+        // A picture beside it is read as usual.
+        QVERIFY(writeGif(dir.filePath(u"settings.gif"_s), 10, 10));
+        getImage(h, w, dir.filePath(u"settings.gif"_s));
+        QVERIFY(w->display()->hasPicture());
+        qputenv("MIVO_SETTINGS", before);
+    }
+
+    void theLinkBuildersImageItemOpensIt()
+    {
+        GuiHarness h;
+        h.navigator.open(BuilderId::Link);
+        QVERIFY(trigger(h.navigator.current(), u"mnuImagemivo"_s));
+        QVERIFY(h.current<frmImageTag>());
+        QVERIFY(h.current<frmImageTag>()->isVisible());
+    }
+
     void theWorkedExampleAndCopy()
     {
         GuiHarness h;

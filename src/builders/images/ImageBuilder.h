@@ -83,6 +83,12 @@ struct ImagePathParts
 };
 ImagePathParts splitImagePath(const QString &fullPath);
 
+// Why a picture is not read from the program's own settings file.
+inline QString settingsFileReason()
+{
+    return QStringLiteral("it is the program's settings file");
+}
+
 // The five entries of a path box (empty texts allowed).
 using PathList = std::array<QString, 5>;
 

@@ -2,6 +2,7 @@
 
 #include "builders/images/ImageBuilder.h"
 #include "builders/images/PictureFile.h"
+#include "settings/SettingsFile.h"
 #include "widgets/NamedControls.h"
 
 #include <QFileInfo>
@@ -80,7 +81,12 @@ frmImageDisplay::frmImageDisplay(QWidget *parent) : QWidget(parent, Qt::Window)
 bool frmImageDisplay::loadPicture(const QString &path)
 {
     QString why;
-    m_picture = readPicture(path, &why);
+    // The settings file is never opened here: closing it would drop the
+    // settings store's locks.
+    if (isSettingsFile(path))
+        why = settingsFileReason();
+    else
+        m_picture = readPicture(path, &why);
     m_fileName = QFileInfo(path).fileName();
     setWindowTitle(m_fileName.isEmpty() ? u"Image"_s : m_fileName);
     if (m_picture.isNull()) {
