@@ -1,11 +1,10 @@
 #include "builders/images/frmImageAnchor.h"
 
 #include "widgets/NamedControls.h"
+#include "widgets/PrefixOptions.h"
 #include "widgets/SelectAllOnFocus.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,19 +23,12 @@ frmImageAnchor::frmImageAnchor(QWidget *parent) : QDialog(parent)
     setWindowModality(Qt::ApplicationModal);
 
     auto *layout = new QVBoxLayout(this);
-    auto *options = new QGroupBox(this);
-    auto *optionLayout = new QHBoxLayout(options);
-    m_optHTTP = named<QRadioButton>(u"optHTTP"_s, u"HTTP://"_s, options);
-    m_optFTP = named<QRadioButton>(u"optFTP"_s, u"FTP://"_s, options);
-    m_optMAILTO = named<QRadioButton>(u"optMAILTO"_s, u"MAILTO:"_s, options);
-    m_optNone = named<QRadioButton>(u"optNone"_s, u"Local File (None)"_s, options);
-    auto *group = new QButtonGroup(this);
-    for (QRadioButton *o : {m_optHTTP, m_optFTP, m_optMAILTO, m_optNone}) {
-        group->addButton(o);
-        optionLayout->addWidget(o);
-    }
-    optionLayout->addStretch(1);
-    layout->addWidget(options);
+    const PrefixOptions options = makePrefixOptions(this);
+    m_optHTTP = options.optHTTP;
+    m_optFTP = options.optFTP;
+    m_optMAILTO = options.optMAILTO;
+    m_optNone = options.optNone;
+    layout->addWidget(options.frame);
 
     auto *disclaimer = named<QLabel>(u"lblDisclaimer"_s,
                                      u"Only input URL or e-mail address, prefix will automatically be supplied."_s,
