@@ -136,6 +136,8 @@ BuildOutcome effectOutcome(const EffectOutcome &o)
 
 } // namespace
 
+CliCommand imageCommand(); // ImageCommand.cpp
+
 const QList<CliCommand> &commands()
 {
     static const QList<CliCommand> list = {
@@ -170,6 +172,7 @@ const QList<CliCommand> &commands()
                                         }),
         listCommand(),
         imageListCommand(),
+        imageCommand(),
     };
     return list;
 }

@@ -32,6 +32,25 @@ void SettingsSection::showError(const RuntimeError &error)
                           MsgButtons::Ok, MsgIcon::Critical);
 }
 
+void SettingsSection::writeValues(const QList<QPair<QString, QString>> &values)
+{
+    StoreBatch batch(m_store);
+    try {
+        m_registry.setRoot(HKEY_CURRENT_USER);
+        m_registry.setKey(settingsRootPath());
+        m_registry.Create(m_section);
+        for (const auto &[name, data] : values)
+            m_registry.SetValue(name, data);
+    } catch (const RuntimeError &error) {
+        batch.commit();
+        showError(error);
+        return;
+    }
+    const long rc = batch.commit();
+    if (rc != regerr::Success)
+        showError(storeCommitError(rc));
+}
+
 RuntimeError storeCommitError(long code)
 {
     switch (code) {

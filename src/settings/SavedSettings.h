@@ -34,6 +34,9 @@ public:
     void showResetting();
     // "number, description" under "ERROR!" with the critical icon.
     void showError(const RuntimeError &error);
+    // Creates the section when missing and writes the values in order as one
+    // batch. A failure shows "ERROR!"; values written before it stay.
+    void writeValues(const QList<QPair<QString, QString>> &values);
 
 private:
     SettingsStore &m_store;
@@ -90,23 +93,12 @@ public:
     // one batch. A failure shows "ERROR!"; values written before it stay.
     void save(const Form &form, bool saveExit)
     {
-        StoreBatch batch(m_section.store());
-        try {
-            CRegistry &reg = m_section.registry();
-            reg.setRoot(HKEY_CURRENT_USER);
-            reg.setKey(settingsRootPath());
-            reg.Create(m_section.name());
-            reg.SetValue(QStringLiteral("SAVEEXIT"), BoolText(saveExit));
-            for (const auto &value : m_table)
-                reg.SetValue(value.name, value.write(form));
-        } catch (const RuntimeError &error) {
-            batch.commit();
-            m_section.showError(error);
-            return;
-        }
-        const long rc = batch.commit();
-        if (rc != regerr::Success)
-            m_section.showError(storeCommitError(rc));
+        QList<QPair<QString, QString>> values;
+        values.reserve(m_table.size() + 1);
+        values.append({QStringLiteral("SAVEEXIT"), BoolText(saveExit)});
+        for (const auto &value : m_table)
+            values.append({value.name, value.write(form)});
+        m_section.writeValues(values);
     }
 
 private:

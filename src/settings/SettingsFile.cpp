@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,20 @@ QString settingsFilePath()
     if (config.isEmpty())
         config = QDir::homePath() + u"/.config"_s;
     return config + u"/htmltagmivo/settings.sqlite"_s;
+}
+
+bool isSettingsFile(const QString &path)
+{
+    // Resolved without opening anything; links and ".." lead to the same name.
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    if (wanted.isEmpty())
+        return false;
+    const QString settings = settingsFilePath();
+    for (const QString &suffix : {QString(), u"-wal"_s, u"-shm"_s, u"-journal"_s}) {
+        if (QFileInfo(settings + suffix).canonicalFilePath() == wanted)
+            return true;
+    }
+    return false;
 }
 
 namespace {

@@ -14,6 +14,12 @@ namespace mivo {
 // the program's folder under the user's XDG config folder.
 QString settingsFilePath();
 
+// True when `path` names the settings file or one of the files SQLite keeps
+// beside it (-wal, -shm, -journal). Such a file must not be opened for
+// anything else: closing any descriptor of it drops the locks the process
+// holds on it.
+bool isSettingsFile(const QString &path);
+
 struct OpenedSettings
 {
     std::unique_ptr<SettingsStore> store;

@@ -3,6 +3,7 @@
 #include "builders/body/frmBody.h"
 #include "builders/head/frmMeta.h"
 #include "builders/lists/frmList.h"
+#include "builders/images/frmImageTag.h"
 #include "builders/text/frmFont.h"
 #include "builders/text/frmLink.h"
 #include "builders/text/frmSpecial.h"
@@ -35,10 +36,11 @@ BuilderFactory builderFactory(BuilderId id)
         return screen<frmSpecial>();
     case BuilderId::List:
         return screen<frmList>();
+    case BuilderId::Image:
+        return screen<frmImageTag>();
     case BuilderId::Body:
         return screen<frmBody>();
     case BuilderId::Frame:
-    case BuilderId::Image:
     case BuilderId::Table:
         break;
     }

@@ -3,10 +3,9 @@
 #include "platform/CommDlgs.h"
 #include "widgets/TagsBox.h"
 #include "widgets/NamedControls.h"
+#include "widgets/PrefixOptions.h"
 
-#include <QButtonGroup>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,23 +32,18 @@ frmLink::frmLink(AppContext &ctx, QWidget *parent)
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(14, 10, 14, 12);
 
-    auto *prefixes = new QGroupBox(body);
-    auto *prefixLayout = new QHBoxLayout(prefixes);
-    m_optHTTP = named<QRadioButton>(u"optHTTP"_s, u"HTTP://"_s, prefixes);
-    m_optFTP = named<QRadioButton>(u"optFTP"_s, u"FTP://"_s, prefixes);
-    m_optMAILTO = named<QRadioButton>(u"optMAILTO"_s, u"MAILTO:"_s, prefixes);
-    m_optNone = named<QRadioButton>(u"optNone"_s, u"Local File (None)"_s, prefixes);
-    auto *group = new QButtonGroup(this);
+    const PrefixOptions prefixes = makePrefixOptions(body);
+    m_optHTTP = prefixes.optHTTP;
+    m_optFTP = prefixes.optFTP;
+    m_optMAILTO = prefixes.optMAILTO;
+    m_optNone = prefixes.optNone;
     for (QRadioButton *o : {m_optHTTP, m_optFTP, m_optMAILTO, m_optNone}) {
-        group->addButton(o);
-        prefixLayout->addWidget(o);
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
                 fieldChanged();
         });
     }
-    prefixLayout->addStretch(1);
-    layout->addWidget(prefixes);
+    layout->addWidget(prefixes.frame);
 
     auto *disclaimer = new QLabel(u"Only input URL or e-mail address, prefix will be supplied."_s, body);
     disclaimer->setObjectName(u"lblDisclaimer"_s);
