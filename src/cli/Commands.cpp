@@ -133,6 +133,8 @@ BuildOutcome effectOutcome(const EffectOutcome &o)
 
 } // namespace
 
+CliCommand framesCommand(); // FramesCommand.cpp
+
 const QList<CliCommand> &commands()
 {
     static const QList<CliCommand> list = {
@@ -164,6 +166,7 @@ const QList<CliCommand> &commands()
                                         rollercoasterSettings(), [](const RollercoasterForm &f) {
                                             return effectOutcome(buildRollercoasterTags(f, programRandom()));
                                         }),
+        framesCommand(),
     };
     return list;
 }
