@@ -1,5 +1,6 @@
 #include "shell/Navigator.h"
 
+#include "builders/frames/frmFrame.h"
 #include "builders/head/frmMeta.h"
 #include "builders/text/frmFont.h"
 #include "builders/text/frmLink.h"
@@ -31,8 +32,9 @@ BuilderFactory builderFactory(BuilderId id)
         return screen<frmMeta>();
     case BuilderId::Special:
         return screen<frmSpecial>();
-    case BuilderId::Body:
     case BuilderId::Frame:
+        return screen<frmFrame>();
+    case BuilderId::Body:
     case BuilderId::Image:
     case BuilderId::List:
     case BuilderId::Table:
