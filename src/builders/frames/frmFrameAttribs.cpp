@@ -23,6 +23,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace mivo {
@@ -274,10 +276,15 @@ void frmFrameAttribs::showGrid(const FrameGrid &grid)
 
 void frmFrameAttribs::fitColumns()
 {
-    const int dpi = logicalDpiX();
+    // The widths keep their proportions; where the face standing in for Times
+    // New Roman is wider, all grow until the longest label fits its column.
+    const QFontMetrics fm(m_grid->font());
+    const int labelWidth = std::max(fm.horizontalAdvance(u"Column #9"_s), fm.horizontalAdvance(u"Colmn #10"_s)) + 8;
+    const double dpi = logicalDpiX();
+    const double scale = std::max(1.0, labelWidth / (kFrameColumnTwips[ColLabel] * dpi / 1440));
     int total = 0;
     for (int column = 0; column < kFrameGridColumns; ++column) {
-        const int width = kFrameColumnTwips[size_t(column)] * dpi / 1440;
+        const int width = int(kFrameColumnTwips[size_t(column)] * dpi / 1440 * scale + 0.5);
         m_grid->setColumnWidth(column, width);
         total += width;
     }
