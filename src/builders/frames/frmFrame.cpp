@@ -70,7 +70,10 @@ frmFrame::frmFrame(AppContext &ctx, QWidget *parent)
             m_chkNoFrames->setTristate(false);
         fieldChanged();
     });
-    layout->addWidget(m_chkNoFrames);
+    auto *noFramesRow = new QHBoxLayout;
+    noFramesRow->addWidget(m_chkNoFrames);
+    noFramesRow->addStretch(1);
+    layout->addLayout(noFramesRow);
     m_txtNoFrames = named<QPlainTextEdit>(u"txtNoFrames"_s, body);
     m_txtNoFrames->setTabChangesFocus(true);
     m_txtNoFrames->setMinimumHeight(60);
