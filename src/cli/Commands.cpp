@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "cli/ListCommands.h"
 
 #include "builders/effects/FontEffectsSettings.h"
 #include "builders/head/PageFile.h"
@@ -166,6 +167,8 @@ const QList<CliCommand> &commands()
                                         rollercoasterSettings(), [](const RollercoasterForm &f) {
                                             return effectOutcome(buildRollercoasterTags(f, programRandom()));
                                         }),
+        listCommand(),
+        imageListCommand(),
         framesCommand(),
     };
     return list;

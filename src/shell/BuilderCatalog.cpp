@@ -2,6 +2,7 @@
 
 #include "builders/frames/frmFrame.h"
 #include "builders/head/frmMeta.h"
+#include "builders/lists/frmList.h"
 #include "builders/text/frmFont.h"
 #include "builders/text/frmLink.h"
 #include "builders/text/frmSpecial.h"
@@ -32,11 +33,12 @@ BuilderFactory builderFactory(BuilderId id)
         return screen<frmMeta>();
     case BuilderId::Special:
         return screen<frmSpecial>();
+    case BuilderId::List:
+        return screen<frmList>();
     case BuilderId::Frame:
         return screen<frmFrame>();
     case BuilderId::Body:
     case BuilderId::Image:
-    case BuilderId::List:
     case BuilderId::Table:
         break;
     }

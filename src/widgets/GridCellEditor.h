@@ -15,6 +15,15 @@
 // - the grid getting the focus back, the current cell changing, or the focus
 //   moving to another control of the window stores the text.
 // The editor covers the cell while the grid scrolls or resizes.
+//
+// A grid with choice columns, moving along the columns and starting each new
+// row at column 1, with the combo boxes keeping their own height:
+//   GridCellEditor::Variant v{GridCellEditor::Move::ByColumn, 1, false};
+//   auto *editor = new GridCellEditor(grid, txtEdit, v);
+//   editor->setColumnEditor(2, cmbYesNo); // one combo box may serve several columns
+//   editor->setColumnEditor(7, cmbScroll);
+//   editor->setColumnEditor(8, cmbYesNo);
+// Storing a text keeps the cell's own colours (grey cells stay grey).
 
 #include <QHash>
 #include <QObject>

@@ -4,16 +4,16 @@
 
 namespace mivo {
 
-RotatedLabel::RotatedLabel(const QString &text, QWidget *parent) : QWidget(parent)
+RotatedLabel::RotatedLabel(const QString &text, QWidget *parent) : QWidget(parent), m_text(text)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    setText(text);
+    setAccessibleName(text);
 }
 
 void RotatedLabel::setText(const QString &text)
 {
     m_text = text;
-    setAccessibleName(text); // what a screen reader says for it
+    setAccessibleName(text);
     updateGeometry();
     update();
 }
@@ -33,9 +33,10 @@ void RotatedLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setPen(palette().color(QPalette::WindowText));
+    // Turned to the left around the bottom-left corner: the text runs upwards
+    // and stands centred in the strip.
     p.translate(0, height());
     p.rotate(-90);
-    // Rotated, the widget's height is the line's length and its width the line's height.
     p.drawText(QRect(0, 0, height(), width()), Qt::AlignCenter, m_text);
 }
 

@@ -4,11 +4,12 @@
 
 namespace mivo {
 
-// A caption that reads from the bottom up, for a label down the side of a
-// table.
+// A caption drawn turned a quarter to the left, read from bottom to top,
+// for a narrow strip beside a grid or a text box.
 class RotatedLabel : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText)
 public:
     explicit RotatedLabel(const QString &text = {}, QWidget *parent = nullptr);
 

@@ -3,6 +3,7 @@
 // column; storing when the cell or the focus is left; the editor following
 // its cell when the grid scrolls or resizes.
 
+#include "support/KeyInput.h"
 #include "widgets/GridCellEditor.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace mivo;
+using namespace mivo::test;
 
 namespace {
 
@@ -71,25 +73,6 @@ struct Fixture
     QPushButton *other = nullptr;
     GridCellEditor *editor = nullptr;
 };
-
-// A key as it arrives, with its text (which may be two UTF-16 units).
-void press(QWidget *target, Qt::Key key, const QString &text, Qt::KeyboardModifiers mods = Qt::NoModifier)
-{
-    QKeyEvent down(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(target, &down);
-    QKeyEvent up(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(target, &up);
-}
-
-// Types text key by key; a character outside the BMP arrives as one key.
-void type(QWidget *target, const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        press(target, Qt::Key_unknown, text.mid(i, n));
-        i += n - 1;
-    }
-}
 
 } // namespace
 
@@ -339,6 +322,26 @@ private Q_SLOTS:
         QCOMPARE(grey->background().color(), QColor(0x80, 0x80, 0x80));
         QCOMPARE(f.combo->count(), 2);
         QCOMPARE(f.grid->currentColumn(), 3);
+    }
+
+    // One combo box serving two columns handles each key once.
+    void oneComboForTwoColumns()
+    {
+        Fixture f(u"column1"_s, 2, 4);
+        QVERIFY(f.ready());
+        f.editor->setColumnEditor(3, f.combo);
+        f.grid->setCurrentCell(0, 2);
+        f.grid->setFocus();
+        press(f.grid, Qt::Key_N, u"N"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.grid->currentColumn(), 3);
+        press(f.grid, Qt::Key_Y, u"Y"_s);
+        QCOMPARE(f.editor->activeEditor(), f.combo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(f.cell(0, 2), u"N"_s);
+        QCOMPARE(f.cell(0, 3), u"Y"_s);
+        QCOMPARE(f.grid->currentRow(), 1);
+        QCOMPARE(f.grid->currentColumn(), 1);
     }
 
     void editorFollowsItsCell()

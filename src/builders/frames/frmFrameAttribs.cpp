@@ -7,6 +7,7 @@
 #include "widgets/NamedControls.h"
 #include "widgets/RotatedLabel.h"
 #include "widgets/TagsBox.h"
+#include "widgets/Twips.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -280,11 +281,10 @@ void frmFrameAttribs::fitColumns()
     // New Roman is wider, all grow until the longest label fits its column.
     const QFontMetrics fm(m_grid->font());
     const int labelWidth = std::max(fm.horizontalAdvance(u"Column #9"_s), fm.horizontalAdvance(u"Colmn #10"_s)) + 8;
-    const double dpi = logicalDpiX();
-    const double scale = std::max(1.0, labelWidth / (kFrameColumnTwips[ColLabel] * dpi / 1440));
+    const double scale = std::max(1.0, double(labelWidth) / twipsToPixels(kFrameColumnTwips[ColLabel], this));
     int total = 0;
     for (int column = 0; column < kFrameGridColumns; ++column) {
-        const int width = int(kFrameColumnTwips[size_t(column)] * dpi / 1440 * scale + 0.5);
+        const int width = int(twipsToPixels(kFrameColumnTwips[size_t(column)], this) * scale + 0.5);
         m_grid->setColumnWidth(column, width);
         total += width;
     }

@@ -95,8 +95,8 @@ SettingValue<FontForm> colourValue()
             }};
 }
 
-// The colour as the COLOR attribute writes it: digits only and shorter than
-// six (black chosen in the dialog shows "0") are padded with zeros.
+} // namespace
+
 QString colourAttributeText(const QString &hex)
 {
     bool digits = !hex.isEmpty() && hex.size() < 6;
@@ -106,8 +106,6 @@ QString colourAttributeText(const QString &hex)
     }
     return digits ? hex.rightJustified(6, u'0') : hex;
 }
-
-} // namespace
 
 const SettingsTable<FontForm> &fontSettings()
 {

@@ -51,6 +51,10 @@ QString fontFacePart(bool faceTag, const QString &face, const QString &altFaces)
 // empty piece and anything but 0-9 and A-F give 0).
 quint32 colourFromHexPairs(const QString &hex);
 
+// The colour text as a colour attribute writes it: digits only and shorter
+// than six (black chosen in the dialog shows "0") are padded with zeros.
+QString colourAttributeText(const QString &hex);
+
 struct FontForm
 {
     QString curFont = defaultFace();
