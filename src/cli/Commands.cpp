@@ -137,6 +137,7 @@ BuildOutcome effectOutcome(const EffectOutcome &o)
 } // namespace
 
 CliCommand imageCommand(); // ImageCommand.cpp
+CliCommand framesCommand(); // FramesCommand.cpp
 
 const QList<CliCommand> &commands()
 {
@@ -173,6 +174,7 @@ const QList<CliCommand> &commands()
         listCommand(),
         imageListCommand(),
         imageCommand(),
+        framesCommand(),
     };
     return list;
 }

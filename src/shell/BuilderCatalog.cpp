@@ -1,6 +1,7 @@
 #include "shell/Navigator.h"
 
 #include "builders/body/frmBody.h"
+#include "builders/frames/frmFrame.h"
 #include "builders/head/frmMeta.h"
 #include "builders/lists/frmList.h"
 #include "builders/images/frmImageTag.h"
@@ -36,11 +37,12 @@ BuilderFactory builderFactory(BuilderId id)
         return screen<frmSpecial>();
     case BuilderId::List:
         return screen<frmList>();
+    case BuilderId::Frame:
+        return screen<frmFrame>();
     case BuilderId::Image:
         return screen<frmImageTag>();
     case BuilderId::Body:
         return screen<frmBody>();
-    case BuilderId::Frame:
     case BuilderId::Table:
         break;
     }
