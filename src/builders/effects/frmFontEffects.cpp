@@ -8,6 +8,7 @@
 #include "widgets/GradationPreview.h"
 #include "widgets/GradientTitle.h"
 #include "widgets/TagsBox.h"
+#include "widgets/LineBox.h"
 #include "shell/SettingsMenu.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ QComboBox *typedList(const QString &name, const QStringList &entries, QWidget *p
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
-    box->setEditable(true);
+    giveLineBox(box);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(entries);
     return box;
@@ -67,7 +68,7 @@ QComboBox *typedList(const QString &name, const QStringList &entries, QWidget *p
 
 QLineEdit *hexBox(const QString &name, QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
+    auto *e = new LineBox(parent);
     e->setObjectName(name);
     e->setReadOnly(true);
     e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(u"0000000"_s) + 16);
@@ -207,7 +208,7 @@ QWidget *frmFontSpec::buildPage(int i)
 
     p.font = new QComboBox(page);
     p.font->setObjectName(indexed(u"cmbFont"_s, i));
-    p.font->setEditable(true);
+    giveLineBox(p.font);
     p.font->setInsertPolicy(QComboBox::NoInsert);
     p.font->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     p.font->setMinimumContentsLength(18);

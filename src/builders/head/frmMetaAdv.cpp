@@ -4,6 +4,7 @@
 #include "widgets/GradientTitle.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/NamedControls.h"
+#include "widgets/LineBox.h"
 #include "shell/SettingsMenu.h"
 
 #include <QAction>
@@ -26,7 +27,7 @@ namespace {
 
 QLineEdit *field(const QString &name, QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
+    auto *e = new LineBox(parent);
     e->setObjectName(name);
     selectAllOnFocus(e);
     return e;
@@ -94,7 +95,7 @@ frmMetaAdv::frmMetaAdv(AppContext &ctx, frmMeta *meta) : QMainWindow(nullptr), m
     m_txtWindowTarget = field(u"txtWindowTarget"_s, body);
     m_cmbLanguage = new QComboBox(body);
     m_cmbLanguage->setObjectName(u"cmbLanguage"_s);
-    m_cmbLanguage->setEditable(true);
+    giveLineBox(m_cmbLanguage);
     m_cmbLanguage->setInsertPolicy(QComboBox::NoInsert);
     m_cmbLanguage->addItems(metaLanguages());
     m_cmbLanguage->setMaxVisibleItems(16);

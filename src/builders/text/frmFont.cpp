@@ -5,6 +5,7 @@
 #include "platform/CommDlgs.h"
 #include "widgets/ColorSwatch.h"
 #include "widgets/TagsBox.h"
+#include "widgets/LineBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,7 +54,7 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
 
     m_cmbFont = new QComboBox(body);
     m_cmbFont->setObjectName(u"cmbFont"_s);
-    m_cmbFont->setEditable(true);
+    giveLineBox(m_cmbFont);
     m_cmbFont->setInsertPolicy(QComboBox::NoInsert);
     m_cmbFont->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cmbFont->setMinimumContentsLength(18);
@@ -69,10 +70,9 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
     m_cmdChangeColor = new ColorButton(QString(), body);
     m_cmdChangeColor->setObjectName(u"cmdChangeColor"_s);
     m_cmdChangeColor->setToolTip(u"Choose the font colour"_s);
-    m_txtColorHex = new QLineEdit(body);
+    m_txtColorHex = new LineBox(body);
     m_txtColorHex->setObjectName(u"txtColorHex"_s);
     m_txtColorHex->setReadOnly(true);
-    m_txtColorHex->setMaxLength(16);
     m_txtColorHex->setFixedWidth(QFontMetrics(m_txtColorHex->font()).horizontalAdvance(u"0000000"_s) + 16);
     auto *colourRow = new QHBoxLayout;
     colourRow->addWidget(m_cmdChangeColor);
@@ -121,7 +121,7 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
     layout->addLayout(top, 3);
 
     // The preview is tall enough for the largest size.
-    m_txtPreview1 = new QLineEdit(body);
+    m_txtPreview1 = new LineBox(body);
     m_txtPreview1->setObjectName(u"txtPreview1"_s);
     QFont largest = m_txtPreview1->font();
     largest.setPointSize(48);
