@@ -363,29 +363,18 @@ void frmFontSpec::buildGradationControls(QWidget *page, QGridLayout *grid, int &
     grid->addLayout(colourRow(m_cmdBackColor0, m_txtBackHex0), row++, 1);
 
     connect(m_cmdStartColor0, &QPushButton::clicked, this, [this] {
-        if (ShowColorDialog(m_ctx.platform, *m_cmdStartColor0)) {
-            m_colour.setConvert2Hex(true);
-            m_txtStartHex0->setText(m_colour.ConvertColor(DynValue(qint64(m_cmdStartColor0->backColor()))).toText());
-            m_colour.setColorStart(qint32(m_cmdStartColor0->backColor()));
-            setUseSaved(false);
-        }
+        chooseColour(m_cmdStartColor0, m_txtStartHex0);
+        m_colour.setColorStart(qint32(m_cmdStartColor0->backColor()));
     });
     connect(m_cmdEndColor0, &QPushButton::clicked, this, [this] {
-        if (ShowColorDialog(m_ctx.platform, *m_cmdEndColor0)) {
-            m_colour.setConvert2Hex(true);
-            m_txtEndHex0->setText(m_colour.ConvertColor(DynValue(qint64(m_cmdEndColor0->backColor()))).toText());
-            m_colour.setColorEnd(qint32(m_cmdEndColor0->backColor()));
-            setUseSaved(false);
-        }
+        chooseColour(m_cmdEndColor0, m_txtEndHex0);
+        m_colour.setColorEnd(qint32(m_cmdEndColor0->backColor()));
     });
+    // The back colour redraws the preview, after Cancel too.
     connect(m_cmdBackColor0, &QPushButton::clicked, this, [this] {
-        if (ShowColorDialog(m_ctx.platform, *m_cmdBackColor0)) {
-            m_colour.setConvert2Hex(true);
-            m_txtBackHex0->setText(m_colour.ConvertColor(DynValue(qint64(m_cmdBackColor0->backColor()))).toText());
-            m_picPreview0->setBackColor(m_cmdBackColor0->backColor());
-            setUseSaved(false);
-            cmdPreview0_Click();
-        }
+        chooseColour(m_cmdBackColor0, m_txtBackHex0);
+        m_picPreview0->setBackColor(m_cmdBackColor0->backColor());
+        cmdPreview0_Click();
     });
 }
 
@@ -715,13 +704,16 @@ void frmFontSpec::cmdPreview0_Click()
 
 void frmFontSpec::chooseColour(ColorButton *button, QLineEdit *hex)
 {
-    // Cancel leaves the colour and its text as they are.
+    // "Use Saved Settings" goes off whatever the dialog's answer, as on the
+    // colour builder. After Cancel the hex box keeps its text: it already
+    // names the button's colour, and rewriting black's "000000" as "0"
+    // would change the markup of a page the author did not touch.
+    setUseSaved(false);
     if (!ShowColorDialog(m_ctx.platform, *button))
         return;
     m_colour.setConvert2Hex(true);
     // Black gives the number 0, so the box shows "0".
     hex->setText(m_colour.ConvertColor(DynValue(qint64(button->backColor()))).toText());
-    setUseSaved(false);
 }
 
 // --- Leaving -------------------------------------------------------------

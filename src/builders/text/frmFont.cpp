@@ -326,13 +326,16 @@ void frmFont::cmdCopyClip_Click()
 
 void frmFont::cmdChangeColor_Click()
 {
-    // Cancel leaves the colour and its text as they are.
-    if (!ShowColorDialog(context().platform, *m_cmdChangeColor))
-        return;
+    const bool chosen = ShowColorDialog(context().platform, *m_cmdChangeColor);
     const quint32 colour = m_cmdChangeColor->backColor();
-    m_colour.setConvert2Hex(true);
-    // Black gives the number 0, so the box shows "0".
-    m_txtColorHex->setText(m_colour.ConvertColor(DynValue(qint64(colour))).toText());
+    // After Cancel the box keeps its text: it already names the swatch's
+    // colour, and rewriting black's "000000" as "0" would add a COLOR
+    // attribute to tags the author did not change.
+    if (chosen) {
+        m_colour.setConvert2Hex(true);
+        // Black gives the number 0, so the box shows "0".
+        m_txtColorHex->setText(m_colour.ConvertColor(DynValue(qint64(colour))).toText());
+    }
     setPreviewColour(colour);
     fieldChanged();
 }
