@@ -3,6 +3,7 @@
 #include "shell/BuilderWindow.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHTML.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 
@@ -37,6 +38,7 @@ frmAbout *Navigator::aboutBox() const
 void Navigator::start()
 {
     m_main = std::make_unique<frmHTML>(m_ctx);
+    placeOver(m_main.get(), nullptr);
     m_main->show();
 }
 
@@ -72,9 +74,10 @@ void Navigator::open(BuilderId id)
 {
     if (!isAvailable(id))
         return;
+    BuilderWindow *w = load(id);
+    placeOver(w, m_main.get());
     if (m_main)
         m_main->hide();
-    BuilderWindow *w = load(id);
     w->show();
 }
 
@@ -100,6 +103,8 @@ void Navigator::exitFromMainMenu()
 void Navigator::back(BuilderWindow *from)
 {
     from->saveBeforeLeaving();
+    if (m_main)
+        placeOver(m_main.get(), from);
     unload(from);
     if (m_main)
         m_main->show();
@@ -120,6 +125,7 @@ void Navigator::jump(BuilderWindow *from, BuilderId to)
         return;
     from->saveBeforeLeaving();
     BuilderWindow *target = load(to);
+    placeOver(target, from);
     target->show();
     unload(from);
     m_current = target;
@@ -128,8 +134,10 @@ void Navigator::jump(BuilderWindow *from, BuilderId to)
 void Navigator::closedByFrame(BuilderWindow *from)
 {
     // Show the menu first, so closing the last visible window does not end the program.
-    if (m_main)
+    if (m_main) {
+        placeOver(m_main.get(), from);
         m_main->show();
+    }
     unload(from);
 }
 

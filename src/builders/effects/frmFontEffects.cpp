@@ -9,6 +9,7 @@
 #include "widgets/GradientTitle.h"
 #include "widgets/TagsBox.h"
 #include "widgets/LineBox.h"
+#include "widgets/WindowPlacement.h"
 #include "shell/SettingsMenu.h"
 
 #include <QAction>
@@ -723,6 +724,8 @@ void frmFontSpec::goBack()
     if (SaveRegExit)
         SaveSettings();
     QPointer<QWidget> fontScreen = m_fontScreen;
+    if (fontScreen)
+        placeOver(fontScreen, this);
     unload();
     if (fontScreen)
         fontScreen->show();
@@ -754,8 +757,10 @@ void frmFontSpec::closeEvent(QCloseEvent *event)
         return;
     // Closed by its frame: unloaded without saving, and the FONT builder is
     // back (shown first, so that closing this window does not end the program).
-    if (m_fontScreen)
+    if (m_fontScreen) {
+        placeOver(m_fontScreen, this);
         m_fontScreen->show();
+    }
     unload();
 }
 

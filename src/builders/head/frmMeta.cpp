@@ -10,6 +10,7 @@
 #include "widgets/NamedControls.h"
 #include "widgets/CrLfText.h"
 #include "widgets/LineBox.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -171,6 +172,8 @@ void frmMeta::showPageSkeleton(QWidget *opener)
         m_display->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_display->setReturnTo(opener);
+    if (!m_display->isVisible())
+        placeOver(m_display, opener);
     m_display->show();
     m_display->raise();
     m_display->activateWindow();
@@ -186,6 +189,8 @@ void frmMeta::cmdBuildTags_Click()
 void frmMeta::cmdAdvanced_Click()
 {
     frmMetaAdv *adv = advancedScreen();
+    if (!adv->isVisible())
+        placeOver(adv, this);
     adv->show();
     adv->raise();
     adv->activateWindow();

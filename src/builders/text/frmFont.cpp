@@ -6,6 +6,7 @@
 #include "widgets/ColorSwatch.h"
 #include "widgets/TagsBox.h"
 #include "widgets/LineBox.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -345,6 +346,7 @@ void frmFont::cmdSpecial_Click()
     if (specialScreen())
         return;
     m_special = new frmFontSpec(context(), this);
+    placeOver(m_special, this);
     hide();
     m_special->show();
 }
