@@ -57,6 +57,39 @@ QCheckBox *captionFirstCheck(const QString &name, const QString &caption, QWidge
     return c;
 }
 
+// The fields of every page start in one column, wherever their labels are
+// longest ("Roller Coaster Type:"), so switching pages does not move them.
+void alignFieldColumns(QTabWidget *tabs)
+{
+    QList<QGridLayout *> grids;
+    int widest = 0;
+    for (int i = 0; i < tabs->count(); ++i) {
+        for (QGridLayout *grid : tabs->widget(i)->findChildren<QGridLayout *>()) {
+            grids.append(grid);
+            for (int item = 0; item < grid->count(); ++item) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(item, &row, &column, &rows, &columns);
+                QWidget *w = grid->itemAt(item)->widget();
+                if (w && column == 0 && columns == 1)
+                    widest = std::max(widest, w->sizeHint().width());
+            }
+        }
+    }
+    for (QGridLayout *grid : grids) {
+        grid->setColumnMinimumWidth(0, widest);
+        // A check box with its caption first spans both columns; its box
+        // goes at the start of the field column too.
+        int spacing = grid->horizontalSpacing();
+        if (spacing < 0)
+            spacing = tabs->style()->layoutSpacing(QSizePolicy::Label, QSizePolicy::ComboBox, Qt::Horizontal);
+        for (int item = 0; item < grid->count(); ++item) {
+            auto *check = qobject_cast<QCheckBox *>(grid->itemAt(item)->widget());
+            if (check && check->layoutDirection() == Qt::RightToLeft)
+                check->setFixedWidth(widest + spacing + check->style()->pixelMetric(QStyle::PM_IndicatorWidth));
+        }
+    }
+}
+
 QComboBox *typedList(const QString &name, const QStringList &entries, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
@@ -121,6 +154,7 @@ frmFontSpec::frmFontSpec(AppContext &ctx, QWidget *fontScreen) : m_ctx(ctx), m_f
     m_tabs->setObjectName(u"SSTabFont"_s);
     for (int i = 0; i < 4; ++i)
         m_tabs->addTab(buildPage(i), kPageCaptions[i]);
+    alignFieldColumns(m_tabs);
     layout->addWidget(m_tabs, 1);
 
     auto *buttons = new QHBoxLayout;

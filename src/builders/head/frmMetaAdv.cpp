@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,6 +100,8 @@ frmMetaAdv::frmMetaAdv(AppContext &ctx, frmMeta *meta) : QMainWindow(nullptr), m
     m_cmbLanguage->setInsertPolicy(QComboBox::NoInsert);
     m_cmbLanguage->addItems(metaLanguages());
     m_cmbLanguage->setMaxVisibleItems(16);
+    // Fixed pitch, so the codes and the names line up in the list.
+    m_cmbLanguage->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     selectAllOnFocus(m_cmbLanguage->lineEdit());
     m_txtRefreshTime = field(u"txtRefreshTime"_s, body);
     m_txtRefresh = field(u"txtRefresh"_s, body);
