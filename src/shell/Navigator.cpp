@@ -9,6 +9,19 @@
 
 namespace mivo {
 
+namespace {
+
+// The screen that takes another's place takes the keyboard too, also where
+// no window manager hands it over.
+void showInFront(QWidget *w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
+
 Navigator::Navigator(AppContext &ctx, BuilderLookup lookup)
     : m_ctx(ctx), m_lookup(std::move(lookup)), m_quit([] { QCoreApplication::quit(); })
 {
@@ -78,7 +91,7 @@ void Navigator::open(BuilderId id)
     placeOver(w, m_main.get());
     if (m_main)
         m_main->hide();
-    w->show();
+    showInFront(w);
 }
 
 void Navigator::showAbout(QWidget *over)
@@ -107,7 +120,7 @@ void Navigator::back(BuilderWindow *from)
         placeOver(m_main.get(), from);
     unload(from);
     if (m_main)
-        m_main->show();
+        showInFront(m_main.get());
 }
 
 void Navigator::exitFrom(BuilderWindow *from)
@@ -126,7 +139,7 @@ void Navigator::jump(BuilderWindow *from, BuilderId to)
     from->saveBeforeLeaving();
     BuilderWindow *target = load(to);
     placeOver(target, from);
-    target->show();
+    showInFront(target);
     unload(from);
     m_current = target;
 }

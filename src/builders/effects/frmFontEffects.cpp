@@ -761,8 +761,10 @@ void frmFontSpec::goBack()
     if (fontScreen)
         placeOver(fontScreen, this);
     unload();
-    if (fontScreen)
+    if (fontScreen) {
         fontScreen->show();
+        fontScreen->activateWindow();
+    }
 }
 
 void frmFontSpec::exitProgram()

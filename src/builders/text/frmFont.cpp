@@ -349,6 +349,7 @@ void frmFont::cmdSpecial_Click()
     placeOver(m_special, this);
     hide();
     m_special->show();
+    m_special->activateWindow();
 }
 
 frmFontSpec *frmFont::specialScreen() const
