@@ -41,6 +41,14 @@ struct Result
     QString err;
 };
 
+// One value as `mivo <builder> --help` lists it.
+struct ValueHelp
+{
+    QString name;        // "BOLD"
+    QString textForm;    // "check box: 0 or 1 (2 greyed)"
+    QString defaultText; // the cleared form's text: " 0"
+};
+
 struct CliCommand
 {
     QString name;          // "link"
@@ -53,7 +61,29 @@ struct CliCommand
     bool ownArguments = false;
     QString synopsis;      // its arguments for --help, when it reads them itself
     std::function<Result(const Invocation &)> run;
+    // What `mivo <name> --help` lists for each value; tableCommand fills it
+    // from the value table. Without it the help lists valueNames.
+    QList<ValueHelp> valueHelp;
+    // More lines for `mivo <name> --help`, such as what its options do.
+    QString details;
 };
+
+// A text as a message echoes it: between single quotes, control and
+// format characters escaped (\n, \e, \u202E), and a long text cut to its
+// start and its length, so no value floods or drives the terminal.
+QString shownText(QStringView text);
+
+// The help lines of a value table: names, text forms, cleared-form defaults.
+template <class Form>
+QList<ValueHelp> describeValues(const SettingsTable<Form> &table)
+{
+    QList<ValueHelp> help;
+    const Form cleared{};
+    for (const SettingValue<Form> &v : table) {
+        help.append({v.name, v.textForm.isEmpty() ? QStringLiteral("text") : v.textForm, v.write(cleared)});
+    }
+    return help;
+}
 
 // Reads the saved section into the form (values that cannot be read are
 // reported in `warning` and the rest of the form stays as it was).
@@ -70,13 +100,13 @@ bool applyValues(const QList<QPair<QString, QString>> &values, const SettingsTab
     for (const auto &[name, value] : values) {
         const SettingValue<Form> *setting = findSetting(table, name);
         if (!setting) {
-            *message = QStringLiteral("unknown value name %1").arg(name);
+            *message = QStringLiteral("unknown value name %1").arg(shownText(name));
             return false;
         }
         try {
             setting->read(form, value);
         } catch (const RuntimeError &e) {
-            *message = QStringLiteral("%1=%2: %3").arg(setting->name, value, e.description);
+            *message = QStringLiteral("%1=%2: %3").arg(setting->name, shownText(value), e.description);
             return false;
         }
     }
@@ -126,6 +156,7 @@ CliCommand tableCommand(const QString &name, const QString &section, const QStri
     c.summary = summary;
     for (const auto &v : table)
         c.valueNames.append(v.name);
+    c.valueHelp = describeValues(table);
     c.run = [section, &table, build](const Invocation &inv) {
         Result r;
         Form form{};

@@ -32,7 +32,11 @@ CliCommand pageCommand()
         c.valueNames.append(v.name);
     for (const auto &v : metaAdvSettings())
         c.valueNames.append(v.name);
+    c.valueHelp = describeValues(metaSettings()) + describeValues(metaAdvSettings());
     c.options = {u"--write"_s};
+    c.details = u"  --write FILE               write the page file instead of printing the page, in the\n"
+                "                             character set its content-type line names (windows-1252\n"
+                "                             without one); other characters as references (&#8364;)\n"_s;
     c.run = [](const Invocation &inv) {
         Result r;
         MetaForm meta{};
@@ -92,11 +96,12 @@ CliCommand specialCommand()
             if (arg == u"--code"_s && !code) {
                 code = true;
             } else if (arg.size() > 2 && arg.startsWith(u"--"_s)) {
-                return Result{2, {}, u"mivo: unknown option %1\n"_s.arg(arg)};
+                return Result{2, {}, u"mivo: unknown option %1\n"_s.arg(shownText(arg))};
             } else if (!wanted) {
                 wanted = arg;
             } else {
-                return Result{2, {}, u"mivo: special takes one ROW, got %1 and %2\n"_s.arg(*wanted, arg)};
+                return Result{2, {},
+                              u"mivo: special takes one ROW, got %1 and %2\n"_s.arg(shownText(*wanted), shownText(arg))};
             }
         }
         if (!wanted) {
@@ -110,7 +115,7 @@ CliCommand specialCommand()
         if (!index) {
             return Result{1, {},
                           u"mivo: no row %1 in the table: give a row number from 1 to %2 or one of its characters\n"_s
-                              .arg(*wanted)
+                              .arg(shownText(*wanted))
                               .arg(specialRows().size())};
         }
         const QString &row = specialRows().at(*index);

@@ -28,7 +28,8 @@ SettingValue<ColorForm> knobValue(const QString &name, int ColorForm::*field)
     return {name, [field](const ColorForm &f) { return NumberText(qint64(f.*field)); },
             [field](ColorForm &f, const QString &t) {
                 f.*field = int(std::clamp<qint64>(storedWholeNumber(t), 0, 255));
-            }};
+            },
+            u"whole number (kept to 0 to 255)"_s};
 }
 
 // The increment is a byte: a number outside 0..255 does not fit it.
@@ -40,7 +41,8 @@ SettingValue<ColorForm> incrementValue()
                 if (v < 0 || v > 255)
                     throw RuntimeError::overflow();
                 f.increment = int(v);
-            }};
+            },
+            u"whole number 0 to 255"_s};
 }
 
 // The name box takes only its own entries (or a colour's name alone).
@@ -52,7 +54,8 @@ SettingValue<ColorForm> colorNameValue()
                 if (i < 0)
                     throw RuntimeError::invalidPropertyValue();
                 f.colorName = colorNameEntries().at(i);
-            }};
+            },
+            u"a colour name of the list"_s};
 }
 
 // A one-digit channel text gets its leading "0".

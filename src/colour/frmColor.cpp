@@ -4,6 +4,7 @@
 #include "widgets/ColorSwatch.h"
 #include "widgets/Knob.h"
 #include "widgets/NamedControls.h"
+#include "widgets/LineBox.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -47,7 +48,7 @@ const ChannelNames kChannelNames[] = {
 
 QLineEdit *channelBox(const QString &name, QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
+    auto *e = new LineBox(parent);
     e->setObjectName(name);
     e->setAlignment(Qt::AlignCenter);
     const QFontMetrics fm(e->font());
@@ -163,7 +164,7 @@ frmColor::frmColor(AppContext &ctx, QWidget *parent)
     m_txtColorPick->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     colourColumn->addWidget(m_txtColorPick, 1);
     auto *hexRow = new QHBoxLayout;
-    m_txtColorHex = new QLineEdit(body);
+    m_txtColorHex = new LineBox(body);
     m_txtColorHex->setObjectName(u"txtColorHex"_s);
     m_txtColorHex->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_txtColorHex->setToolTip(u"Six hex digits: red, green, blue"_s);

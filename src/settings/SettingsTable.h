@@ -24,6 +24,9 @@ struct SettingValue
     // Puts the stored text into the field; raises RuntimeError when the text
     // does not fit it (a non-boolean where a boolean belongs, say).
     std::function<void(Form &, const QString &)> read;
+    // What the text may be, for the command line's help ("True or False");
+    // empty for free text.
+    QString textForm = {};
 };
 
 template <class Form>
@@ -61,7 +64,7 @@ template <class Form>
 SettingValue<Form> boolean(const QString &name, bool Form::*field)
 {
     return {name, [field](const Form &f) { return BoolText(f.*field); },
-            [field](Form &f, const QString &t) { f.*field = CBool(t); }};
+            [field](Form &f, const QString &t) { f.*field = CBool(t); }, QStringLiteral("True or False")};
 }
 
 // One option button of a group: "True" when the group's choice is `value`.
@@ -73,7 +76,8 @@ SettingValue<Form> option(const QString &name, E Form::*field, E value)
             [field, value](Form &f, const QString &t) {
                 if (CBool(t))
                     f.*field = value;
-            }};
+            },
+            QStringLiteral("True or False (True picks this option)")};
 }
 
 enum class CheckStyle {
@@ -90,7 +94,8 @@ SettingValue<Form> check(const QString &name, CheckValue Form::*field, CheckStyl
                 return style == CheckStyle::Blank ? NumberText(qint64(f.*field))
                                                   : QString::number(f.*field);
             },
-            [field](Form &f, const QString &t) { f.*field = readCheckValue(t); }};
+            [field](Form &f, const QString &t) { f.*field = readCheckValue(t); },
+            QStringLiteral("check box: 0 or 1 (2 greyed)")};
 }
 
 // A whole number stored with a leading blank (" 5", " 255"), read by its
@@ -104,7 +109,8 @@ SettingValue<Form> number(const QString &name, int Form::*field, int lowest, int
                 if (v < lowest || v > highest)
                     throw RuntimeError::invalidPropertyValue();
                 f.*field = int(v);
-            }};
+            },
+            QStringLiteral("whole number %1 to %2").arg(lowest).arg(highest)};
 }
 
 } // namespace textform

@@ -3,10 +3,24 @@
 #include "shell/BuilderWindow.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHTML.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QApplication>
 
 namespace mivo {
+
+namespace {
+
+// The screen that takes another's place takes the keyboard too, also where
+// no window manager hands it over.
+void showInFront(QWidget *w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+} // namespace
 
 Navigator::Navigator(AppContext &ctx, BuilderLookup lookup)
     : m_ctx(ctx), m_lookup(std::move(lookup)), m_quit([] { QCoreApplication::quit(); })
@@ -37,6 +51,7 @@ frmAbout *Navigator::aboutBox() const
 void Navigator::start()
 {
     m_main = std::make_unique<frmHTML>(m_ctx);
+    placeOver(m_main.get(), nullptr);
     m_main->show();
 }
 
@@ -72,10 +87,11 @@ void Navigator::open(BuilderId id)
 {
     if (!isAvailable(id))
         return;
+    BuilderWindow *w = load(id);
+    placeOver(w, m_main.get());
     if (m_main)
         m_main->hide();
-    BuilderWindow *w = load(id);
-    w->show();
+    showInFront(w);
 }
 
 void Navigator::showAbout(QWidget *over)
@@ -100,9 +116,11 @@ void Navigator::exitFromMainMenu()
 void Navigator::back(BuilderWindow *from)
 {
     from->saveBeforeLeaving();
+    if (m_main)
+        placeOver(m_main.get(), from);
     unload(from);
     if (m_main)
-        m_main->show();
+        showInFront(m_main.get());
 }
 
 void Navigator::exitFrom(BuilderWindow *from)
@@ -120,7 +138,8 @@ void Navigator::jump(BuilderWindow *from, BuilderId to)
         return;
     from->saveBeforeLeaving();
     BuilderWindow *target = load(to);
-    target->show();
+    placeOver(target, from);
+    showInFront(target);
     unload(from);
     m_current = target;
 }
@@ -128,8 +147,10 @@ void Navigator::jump(BuilderWindow *from, BuilderId to)
 void Navigator::closedByFrame(BuilderWindow *from)
 {
     // Show the menu first, so closing the last visible window does not end the program.
-    if (m_main)
+    if (m_main) {
+        placeOver(m_main.get(), from);
         m_main->show();
+    }
     unload(from);
 }
 

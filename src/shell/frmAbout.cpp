@@ -96,6 +96,12 @@ frmAbout::frmAbout(AppContext &ctx, const QString &version, QWidget *parent) : Q
     auto *picture = new QLabel(this);
     picture->setObjectName(u"imgTitle"_s);
     picture->setPixmap(titlePicture(48));
+    // The blue lettering of the title would sink into the blue, red and
+    // magenta backgrounds: there it stands on a light plate.
+    if (darkBackground) {
+        picture->setStyleSheet(u"QLabel { background: rgba(255, 255, 255, 225); border-radius: 10px;"
+                               " padding: 2px 10px; }"_s);
+    }
     layout->addWidget(picture, 0, Qt::AlignHCenter);
 
     auto *grid = new QGridLayout;

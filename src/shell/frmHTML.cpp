@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -50,10 +51,29 @@ BuilderMenuEntry builderMenuEntry(BuilderId id)
 
 namespace {
 
+// Return and Enter open the builder whose button has the focus, as Space does.
+class PictureButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+            && isEnabled()) {
+            animateClick();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
+    }
+};
+
 QToolButton *pictureButton(const QString &name, const QIcon &icon, const QString &caption,
                            QWidget *parent)
 {
-    auto *b = new QToolButton(parent);
+    auto *b = new PictureButton(parent);
     b->setObjectName(name);
     b->setIcon(icon);
     b->setIconSize(QSize(48, 48));
@@ -153,6 +173,14 @@ frmHTML::frmHTML(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     connect(exitButton, &QToolButton::clicked, this, [nav] { nav->exitFromMainMenu(); });
     place(exitButton);
     layout->addLayout(grid, 1);
+    // The keyboard starts on the first builder that can be opened.
+    for (int i = 0; i < grid->count(); ++i) {
+        QWidget *button = grid->itemAt(i)->widget();
+        if (button && button->isEnabled()) {
+            button->setFocus();
+            break;
+        }
+    }
     layout->addWidget(line(u"Line3"_s, QFrame::HLine, body));
     layout->addWidget(line(u"Line4"_s, QFrame::HLine, body));
 

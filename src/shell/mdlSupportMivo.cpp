@@ -80,11 +80,12 @@ qsizetype numberLength(QStringView text)
 double toDouble(QStringView number)
 {
     bool ok = false;
-    double v = QLocale::c().toDouble(number, &ok);
-    if (!ok) {
-        // A lone sign with a point ("+.5" reads fine; "-." never reaches here).
-        v = 0;
-    }
+    const double v = QLocale::c().toDouble(number, &ok);
+    // A number beyond the largest double ("1e999") reads as an infinity, so
+    // every field refuses it as too large; it never becomes 0. One too
+    // small to tell from 0 ("1e-999") reads as 0.
+    if (!ok && !std::isinf(v))
+        return 0;
     return v;
 }
 

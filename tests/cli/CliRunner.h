@@ -24,13 +24,15 @@ public:
 
     const QString &settingsPath() const { return m_settings; }
 
-    CliRun run(const QStringList &args) const
+    CliRun run(const QStringList &args, const QByteArray &input = {}) const
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("MIVO_SETTINGS"), m_settings);
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(MIVO_CLI_PATH), args);
+        p.write(input);
+        p.closeWriteChannel();
         p.waitForFinished(30000);
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
                 p.readAllStandardError()};

@@ -82,7 +82,7 @@ TEST(MivoLink, SavedWithNothingSavedWarnsAndUsesTheClearedForm)
     EXPECT_FALSE(QFile::exists(cli.settingsPath())); // looking never creates the file
 }
 
-TEST(MivoMisuse, GivesStatusTwoAndUsage)
+TEST(MivoMisuse, GivesStatusTwoAndOneLineWithAHint)
 {
     const QStringList cases[] = {
         {},
@@ -99,7 +99,9 @@ TEST(MivoMisuse, GivesStatusTwoAndUsage)
         const CliRun r = cli.run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.out.isEmpty());
-        EXPECT_TRUE(r.err.contains("Usage:")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith("mivo: ")) << r.err.toStdString();
+        EXPECT_EQ(r.err.count('\n'), 2) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith(" --help'.\n")) << r.err.toStdString();
     }
 }
 
@@ -131,7 +133,7 @@ TEST(MivoSettings, ListsSectionsAndValuesInStoredOrder)
 
     r = cli.run({u"settings"_s, u"TABLE"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.err.contains("no saved section TABLE"));
+    EXPECT_TRUE(r.err.contains("no saved section 'TABLE'"));
 }
 
 TEST(MivoSettings, ADamagedFileIsReportedButLeftAlone)

@@ -70,7 +70,7 @@ TEST(MivoFont, ACheckValueThatDoesNotFitIsMisuse)
     const CliRun r = cli.run({u"font"_s, u"BOLD=3"_s});
     EXPECT_EQ(r.status, 2);
     EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_TRUE(r.err.contains("BOLD=3")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("BOLD='3'")) << r.err.toStdString();
 }
 
 TEST(MivoEffects, PrintTheLetterMarkup)

@@ -154,6 +154,7 @@ TEST(MivoPage, MisuseGivesStatusTwo)
         const CliRun r = cli.run(args);
         EXPECT_EQ(r.status, 2);
         EXPECT_TRUE(r.out.isEmpty());
-        EXPECT_TRUE(r.err.contains("Usage:")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.startsWith("mivo: page: ")) << r.err.toStdString();
+        EXPECT_TRUE(r.err.endsWith("\nTry 'mivo page --help'.\n")) << r.err.toStdString();
     }
 }

@@ -45,11 +45,12 @@ protected:
     QTemporaryDir dir;
 };
 
-TEST_F(PageFileTest, WritesTheTextAndALineBreakInUtf8)
+TEST_F(PageFileTest, WritesTheTextAndALineBreak)
 {
+    // Without a content-type line the page is windows-1252.
     const QString path = file(u"Document1.htm"_s);
     EXPECT_EQ(writePageFile(path, u"<HTML>\r\n<TITLE>Grüße ✓</TITLE>\r\n</HTML>"_s), std::nullopt);
-    EXPECT_EQ(readAll(path), "<HTML>\r\n<TITLE>Gr\xC3\xBC\xC3\x9F" "e \xE2\x9C\x93</TITLE>\r\n</HTML>\r\n");
+    EXPECT_EQ(readAll(path), "<HTML>\r\n<TITLE>Gr\xFC\xDF" "e &#10003;</TITLE>\r\n</HTML>\r\n");
 
     // A shorter page replaces a longer one whole.
     EXPECT_EQ(writePageFile(path, u"<HTML></HTML>"_s), std::nullopt);

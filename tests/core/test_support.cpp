@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace mivo {
@@ -46,6 +48,9 @@ TEST(Val, ReadsTheLeadingNumber)
         {u".", 0},
         {u"- 5", 0},
         {u"0x1F", 0},
+        {u"1e999", std::numeric_limits<double>::infinity()}, // too large for any field, never 0
+        {u"-1e999x", -std::numeric_limits<double>::infinity()},
+        {u"1e-999", 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());

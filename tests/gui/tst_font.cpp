@@ -131,7 +131,7 @@ private Q_SLOTS:
                                 << u" COLOR=\"#FF8000\""_s;
         // Black gives the number 0, so the box shows "0"; the tag pads it.
         QTest::newRow("black") << std::optional<quint32>(0u) << u"0"_s << u" COLOR=\"#000000\""_s;
-        // Cancel changes nothing: the cleared "000000" writes no colour.
+        // Cancel keeps the text: rewriting it as "0" would add COLOR="#000000".
         QTest::newRow("cancel") << std::optional<quint32>() << u"000000"_s << QString();
     }
 
@@ -150,8 +150,8 @@ private Q_SLOTS:
         const quint32 shown = answer.value_or(0u);
         QCOMPARE(child<ColorButton>(w, u"cmdChangeColor"_s)->backColor(), shown);
         QCOMPARE(preview(w)->palette().color(QPalette::Text), colorFromNumber(shown));
-        // A chosen colour is an edit; Cancel is not.
-        QCOMPARE(w->useSavedChecked(), !answer.has_value());
+        // The colour button counts as an edit, Cancel too, as on the colour builder.
+        QVERIFY(!w->useSavedChecked());
         QVERIFY(click(w, u"cmdBuildTags"_s));
         QCOMPARE(tags(w), u"<FONT FACE=\"Times New Roman\""_s + colourAttribute + u">\r\n\r\n</FONT>\r\n"_s);
     }

@@ -398,6 +398,48 @@ private Q_SLOTS:
         QVERIFY(tags(s, 0).contains(u"<FONT COLOR=\"#7F007F\">H</FONT><FONT COLOR=\"#0000FE\">i</FONT>"_s));
     }
 
+    // Cancel in a colour dialog: the hex box keeps its text ("000000", not
+    // black's "0"), "Use Saved Settings" goes off, the back colour redraws
+    // the preview.
+    void colourDialogCancel_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("hexBox");
+        QTest::addColumn<int>("page");
+        QTest::newRow("start") << u"cmdStartColor0"_s << u"txtStartHex0"_s << 0;
+        QTest::newRow("end") << u"cmdEndColor0"_s << u"txtEndHex0"_s << 0;
+        QTest::newRow("back") << u"cmdBackColor0"_s << u"txtBackHex0"_s << 0;
+        QTest::newRow("waveform") << at(u"cmdChgColor"_s, 1) << at(u"txtColorHex"_s, 1) << 1;
+        QTest::newRow("rollercoaster") << at(u"cmdChgColor"_s, 3) << at(u"txtColorHex"_s, 3) << 3;
+    }
+
+    void colourDialogCancel()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, hexBox);
+        QFETCH(int, page);
+        GuiHarness h;
+        frmFontSpec *s = openSpecial(h);
+        showPage(s, page);
+        input(s, page)->setPlainText(u"Hi"_s);
+        QVERIFY(build(s, page));
+        const QString before = tags(s, page);
+        QVERIFY(trigger(s, u"mnuSaveNow"_s));
+        QVERIFY(trigger(s, u"mnuUseReg"_s));
+        QVERIFY(s->useSavedChecked());
+
+        h.platform.colorAnswers = {std::nullopt};
+        QVERIFY(click(s, button));
+        QCOMPARE(h.platform.colorDialogs, 1);
+        QCOMPARE(child<QLineEdit>(s, hexBox)->text(), u"000000"_s);
+        QVERIFY(!s->useSavedChecked());
+        QCOMPARE(s->PreviewShown, button == u"cmdBackColor0"_s);
+        if (s->PreviewShown)
+            QCOMPARE(s->PreviewCount(), 2);
+        QVERIFY(build(s, page));
+        QCOMPARE(tags(s, page), before);
+    }
+
     void useSavedSettingsMarksOnlyAnUnchangedScreen()
     {
         GuiHarness h;

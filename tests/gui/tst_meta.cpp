@@ -572,7 +572,8 @@ private Q_SLOTS:
             QCOMPARE(shown.icon, MsgIcon::Critical);
             QCOMPARE(shown.buttons, MsgButtons::Ok);
         }
-        const QByteArray page = (shownTags(w) + u"\r\n"_s).toUtf8();
+        // No content-type line: windows-1252, which for these letters is Latin-1.
+        const QByteArray page = (shownTags(w) + u"\r\n"_s).toLatin1();
         if (answer.endsWith(u".htm"_s) && message.isEmpty()) {
             QFile written(path);
             QVERIFY(written.open(QIODevice::ReadOnly));

@@ -11,7 +11,7 @@ template <class Form, class Part>
 SettingValue<Form> lifted(const SettingValue<Part> &value, Part Form::*part)
 {
     return {value.name, [write = value.write, part](const Form &f) { return write(f.*part); },
-            [read = value.read, part](Form &f, const QString &t) { read(f.*part, t); }};
+            [read = value.read, part](Form &f, const QString &t) { read(f.*part, t); }, value.textForm};
 }
 
 template <class Form, class Part>
@@ -29,7 +29,8 @@ SettingValue<EffectFaces> altFontValue(const QString &name)
             [](EffectFaces &f, const QString &t) {
                 f.altFontList = t;
                 f.altSelected = splitAltFaces(t);
-            }};
+            },
+            u"faces joined by \",\""_s};
 }
 
 // A hex box and its colour button: the button takes the colour the text's
@@ -41,7 +42,8 @@ SettingValue<Form> colourValue(const QString &name, QString Form::*hex, quint32 
             [hex, colour](Form &f, const QString &t) {
                 f.*hex = t;
                 f.*colour = colourFromHexPairs(t);
-            }};
+            },
+            u"hex colour RRGGBB"_s};
 }
 
 SettingValue<EffectFaces> fontValue(int page)

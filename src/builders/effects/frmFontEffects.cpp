@@ -8,6 +8,8 @@
 #include "widgets/GradationPreview.h"
 #include "widgets/GradientTitle.h"
 #include "widgets/TagsBox.h"
+#include "widgets/LineBox.h"
+#include "widgets/WindowPlacement.h"
 #include "shell/SettingsMenu.h"
 
 #include <QAction>
@@ -55,11 +57,44 @@ QCheckBox *captionFirstCheck(const QString &name, const QString &caption, QWidge
     return c;
 }
 
+// The fields of every page start in one column, wherever their labels are
+// longest ("Roller Coaster Type:"), so switching pages does not move them.
+void alignFieldColumns(QTabWidget *tabs)
+{
+    QList<QGridLayout *> grids;
+    int widest = 0;
+    for (int i = 0; i < tabs->count(); ++i) {
+        for (QGridLayout *grid : tabs->widget(i)->findChildren<QGridLayout *>()) {
+            grids.append(grid);
+            for (int item = 0; item < grid->count(); ++item) {
+                int row = 0, column = 0, rows = 0, columns = 0;
+                grid->getItemPosition(item, &row, &column, &rows, &columns);
+                QWidget *w = grid->itemAt(item)->widget();
+                if (w && column == 0 && columns == 1)
+                    widest = std::max(widest, w->sizeHint().width());
+            }
+        }
+    }
+    for (QGridLayout *grid : grids) {
+        grid->setColumnMinimumWidth(0, widest);
+        // A check box with its caption first spans both columns; its box
+        // goes at the start of the field column too.
+        int spacing = grid->horizontalSpacing();
+        if (spacing < 0)
+            spacing = tabs->style()->layoutSpacing(QSizePolicy::Label, QSizePolicy::ComboBox, Qt::Horizontal);
+        for (int item = 0; item < grid->count(); ++item) {
+            auto *check = qobject_cast<QCheckBox *>(grid->itemAt(item)->widget());
+            if (check && check->layoutDirection() == Qt::RightToLeft)
+                check->setFixedWidth(widest + spacing + check->style()->pixelMetric(QStyle::PM_IndicatorWidth));
+        }
+    }
+}
+
 QComboBox *typedList(const QString &name, const QStringList &entries, QWidget *parent)
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(name);
-    box->setEditable(true);
+    giveLineBox(box);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(entries);
     return box;
@@ -67,7 +102,7 @@ QComboBox *typedList(const QString &name, const QStringList &entries, QWidget *p
 
 QLineEdit *hexBox(const QString &name, QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
+    auto *e = new LineBox(parent);
     e->setObjectName(name);
     e->setReadOnly(true);
     e->setFixedWidth(QFontMetrics(e->font()).horizontalAdvance(u"0000000"_s) + 16);
@@ -119,6 +154,7 @@ frmFontSpec::frmFontSpec(AppContext &ctx, QWidget *fontScreen) : m_ctx(ctx), m_f
     m_tabs->setObjectName(u"SSTabFont"_s);
     for (int i = 0; i < 4; ++i)
         m_tabs->addTab(buildPage(i), kPageCaptions[i]);
+    alignFieldColumns(m_tabs);
     layout->addWidget(m_tabs, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -207,7 +243,7 @@ QWidget *frmFontSpec::buildPage(int i)
 
     p.font = new QComboBox(page);
     p.font->setObjectName(indexed(u"cmbFont"_s, i));
-    p.font->setEditable(true);
+    giveLineBox(p.font);
     p.font->setInsertPolicy(QComboBox::NoInsert);
     p.font->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     p.font->setMinimumContentsLength(18);
@@ -362,29 +398,18 @@ void frmFontSpec::buildGradationControls(QWidget *page, QGridLayout *grid, int &
     grid->addLayout(colourRow(m_cmdBackColor0, m_txtBackHex0), row++, 1);
 
     connect(m_cmdStartColor0, &QPushButton::clicked, this, [this] {
-        if (ShowColorDialog(m_ctx.platform, *m_cmdStartColor0)) {
-            m_colour.setConvert2Hex(true);
-            m_txtStartHex0->setText(m_colour.ConvertColor(DynValue(qint64(m_cmdStartColor0->backColor()))).toText());
-            m_colour.setColorStart(qint32(m_cmdStartColor0->backColor()));
-            setUseSaved(false);
-        }
+        chooseColour(m_cmdStartColor0, m_txtStartHex0);
+        m_colour.setColorStart(qint32(m_cmdStartColor0->backColor()));
     });
     connect(m_cmdEndColor0, &QPushButton::clicked, this, [this] {
-        if (ShowColorDialog(m_ctx.platform, *m_cmdEndColor0)) {
-            m_colour.setConvert2Hex(true);
-            m_txtEndHex0->setText(m_colour.ConvertColor(DynValue(qint64(m_cmdEndColor0->backColor()))).toText());
-            m_colour.setColorEnd(qint32(m_cmdEndColor0->backColor()));
-            setUseSaved(false);
-        }
+        chooseColour(m_cmdEndColor0, m_txtEndHex0);
+        m_colour.setColorEnd(qint32(m_cmdEndColor0->backColor()));
     });
+    // The back colour redraws the preview, after Cancel too.
     connect(m_cmdBackColor0, &QPushButton::clicked, this, [this] {
-        if (ShowColorDialog(m_ctx.platform, *m_cmdBackColor0)) {
-            m_colour.setConvert2Hex(true);
-            m_txtBackHex0->setText(m_colour.ConvertColor(DynValue(qint64(m_cmdBackColor0->backColor()))).toText());
-            m_picPreview0->setBackColor(m_cmdBackColor0->backColor());
-            setUseSaved(false);
-            cmdPreview0_Click();
-        }
+        chooseColour(m_cmdBackColor0, m_txtBackHex0);
+        m_picPreview0->setBackColor(m_cmdBackColor0->backColor());
+        cmdPreview0_Click();
     });
 }
 
@@ -714,13 +739,16 @@ void frmFontSpec::cmdPreview0_Click()
 
 void frmFontSpec::chooseColour(ColorButton *button, QLineEdit *hex)
 {
-    // Cancel leaves the colour and its text as they are.
+    // "Use Saved Settings" goes off whatever the dialog's answer, as on the
+    // colour builder. After Cancel the hex box keeps its text: it already
+    // names the button's colour, and rewriting black's "000000" as "0"
+    // would change the markup of a page the author did not touch.
+    setUseSaved(false);
     if (!ShowColorDialog(m_ctx.platform, *button))
         return;
     m_colour.setConvert2Hex(true);
     // Black gives the number 0, so the box shows "0".
     hex->setText(m_colour.ConvertColor(DynValue(qint64(button->backColor()))).toText());
-    setUseSaved(false);
 }
 
 // --- Leaving -------------------------------------------------------------
@@ -730,9 +758,13 @@ void frmFontSpec::goBack()
     if (SaveRegExit)
         SaveSettings();
     QPointer<QWidget> fontScreen = m_fontScreen;
-    unload();
     if (fontScreen)
+        placeOver(fontScreen, this);
+    unload();
+    if (fontScreen) {
         fontScreen->show();
+        fontScreen->activateWindow();
+    }
 }
 
 void frmFontSpec::exitProgram()
@@ -761,8 +793,10 @@ void frmFontSpec::closeEvent(QCloseEvent *event)
         return;
     // Closed by its frame: unloaded without saving, and the FONT builder is
     // back (shown first, so that closing this window does not end the program).
-    if (m_fontScreen)
+    if (m_fontScreen) {
+        placeOver(m_fontScreen, this);
         m_fontScreen->show();
+    }
     unload();
 }
 

@@ -1,5 +1,6 @@
 #include "builders/head/PageFile.h"
 
+#include "builders/head/PageEncoding.h"
 #include "shell/mdlSupportMivo.h"
 
 #include <QFileInfo>
@@ -108,7 +109,7 @@ std::optional<RuntimeError> writePageFile(const QString &path, const QString &te
             return permissionDenied();
         return fileErrorFromSystem(code);
     }
-    const QByteArray bytes = (text + CRLF.toString()).toUtf8();
+    const QByteArray bytes = encodePage(text + CRLF.toString(), pageContentType(text));
     errno = 0;
     // Flushed here so that a full disk is reported by its own error number;
     // nothing replaces the old file until commit().

@@ -18,7 +18,8 @@ QString pageFileDefaultName();        // "Document1.htm"
 QList<FileFilter> pageFileFilters();  // HTM, HTML, All Files
 QString pageFileDefaultExtension();   // ".htm"
 
-// Writes the page text followed by CR LF, in UTF-8. The file is replaced
+// Writes the page text followed by CR LF, in the character set its
+// content-type line names (encodePage). The file is replaced
 // only when the whole page has been written: a failure leaves an existing
 // file as it was. Returns the error in the classic numbering on failure
 // (70 "Permission denied", 76 "Path not found", 61 "Disk full",

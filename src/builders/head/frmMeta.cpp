@@ -8,6 +8,9 @@
 #include "shell/frmHTML.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/NamedControls.h"
+#include "widgets/CrLfText.h"
+#include "widgets/LineBox.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,7 +28,7 @@ namespace {
 
 QLineEdit *field(const QString &name, QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
+    auto *e = new LineBox(parent);
     e->setObjectName(name);
     selectAllOnFocus(e);
     return e;
@@ -118,7 +121,7 @@ MetaForm frmMeta::readForm() const
     MetaForm f;
     f.title = m_txtTitle->text();
     f.keywords = m_txtKey->text();
-    f.descr = ToCrLf(m_txtDescr->toPlainText());
+    f.descr = typedText(m_txtDescr);
     f.author = m_txtAuthor->text();
     f.copyright = m_txtCopyright->text();
     return f;
@@ -128,9 +131,7 @@ void frmMeta::showForm(const MetaForm &f)
 {
     m_txtTitle->setText(f.title);
     m_txtKey->setText(f.keywords);
-    QString descr = f.descr;
-    descr.replace(u"\r\n"_s, u"\n"_s);
-    m_txtDescr->setPlainText(descr);
+    showTypedText(m_txtDescr, f.descr);
     m_txtAuthor->setText(f.author);
     m_txtCopyright->setText(f.copyright);
 }
@@ -171,6 +172,8 @@ void frmMeta::showPageSkeleton(QWidget *opener)
         m_display->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_display->setReturnTo(opener);
+    if (!m_display->isVisible())
+        placeOver(m_display, opener);
     m_display->show();
     m_display->raise();
     m_display->activateWindow();
@@ -186,6 +189,8 @@ void frmMeta::cmdBuildTags_Click()
 void frmMeta::cmdAdvanced_Click()
 {
     frmMetaAdv *adv = advancedScreen();
+    if (!adv->isVisible())
+        placeOver(adv, this);
     adv->show();
     adv->raise();
     adv->activateWindow();

@@ -4,11 +4,13 @@
 #include "widgets/GradientTitle.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/NamedControls.h"
+#include "widgets/LineBox.h"
 #include "shell/SettingsMenu.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,7 +28,7 @@ namespace {
 
 QLineEdit *field(const QString &name, QWidget *parent)
 {
-    auto *e = new QLineEdit(parent);
+    auto *e = new LineBox(parent);
     e->setObjectName(name);
     selectAllOnFocus(e);
     return e;
@@ -94,10 +96,12 @@ frmMetaAdv::frmMetaAdv(AppContext &ctx, frmMeta *meta) : QMainWindow(nullptr), m
     m_txtWindowTarget = field(u"txtWindowTarget"_s, body);
     m_cmbLanguage = new QComboBox(body);
     m_cmbLanguage->setObjectName(u"cmbLanguage"_s);
-    m_cmbLanguage->setEditable(true);
+    giveLineBox(m_cmbLanguage);
     m_cmbLanguage->setInsertPolicy(QComboBox::NoInsert);
     m_cmbLanguage->addItems(metaLanguages());
     m_cmbLanguage->setMaxVisibleItems(16);
+    // Fixed pitch, so the codes and the names line up in the list.
+    m_cmbLanguage->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     selectAllOnFocus(m_cmbLanguage->lineEdit());
     m_txtRefreshTime = field(u"txtRefreshTime"_s, body);
     m_txtRefresh = field(u"txtRefresh"_s, body);

@@ -44,6 +44,8 @@ frmMetaDisplay::frmMetaDisplay(std::function<QString()> pageText, Platform &plat
     outer->addWidget(bar);
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(14, 12, 14, 12);
+    // Its own spacing: the title bar's layout has none to hand down.
+    layout->setSpacing(6);
     outer->addLayout(layout, 1);
     m_txtTags = new TagsBox(this);
     m_txtTags->setObjectName(u"txtTags"_s);

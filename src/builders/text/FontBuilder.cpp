@@ -82,7 +82,7 @@ SettingValue<FontForm> altFontValue()
                 }
                 return Trim(faces.join(u','));
             },
-            [](FontForm &f, const QString &t) { f.altSelected = splitAltFaces(t); }};
+            [](FontForm &f, const QString &t) { f.altSelected = splitAltFaces(t); }, u"faces joined by \",\""_s};
 }
 
 // COLOR: the hex box's text; the swatch takes the colour its pairs give.
@@ -92,7 +92,8 @@ SettingValue<FontForm> colourValue()
             [](FontForm &f, const QString &t) {
                 f.colorHex = t;
                 f.color = colourFromHexPairs(t);
-            }};
+            },
+            u"hex colour RRGGBB"_s};
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "platform/CommDlgs.h"
 #include "widgets/ColorSwatch.h"
 #include "widgets/TagsBox.h"
+#include "widgets/LineBox.h"
+#include "widgets/WindowPlacement.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,7 +55,7 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
 
     m_cmbFont = new QComboBox(body);
     m_cmbFont->setObjectName(u"cmbFont"_s);
-    m_cmbFont->setEditable(true);
+    giveLineBox(m_cmbFont);
     m_cmbFont->setInsertPolicy(QComboBox::NoInsert);
     m_cmbFont->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_cmbFont->setMinimumContentsLength(18);
@@ -69,10 +71,9 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
     m_cmdChangeColor = new ColorButton(QString(), body);
     m_cmdChangeColor->setObjectName(u"cmdChangeColor"_s);
     m_cmdChangeColor->setToolTip(u"Choose the font colour"_s);
-    m_txtColorHex = new QLineEdit(body);
+    m_txtColorHex = new LineBox(body);
     m_txtColorHex->setObjectName(u"txtColorHex"_s);
     m_txtColorHex->setReadOnly(true);
-    m_txtColorHex->setMaxLength(16);
     m_txtColorHex->setFixedWidth(QFontMetrics(m_txtColorHex->font()).horizontalAdvance(u"0000000"_s) + 16);
     auto *colourRow = new QHBoxLayout;
     colourRow->addWidget(m_cmdChangeColor);
@@ -121,7 +122,7 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
     layout->addLayout(top, 3);
 
     // The preview is tall enough for the largest size.
-    m_txtPreview1 = new QLineEdit(body);
+    m_txtPreview1 = new LineBox(body);
     m_txtPreview1->setObjectName(u"txtPreview1"_s);
     QFont largest = m_txtPreview1->font();
     largest.setPointSize(48);
@@ -326,13 +327,16 @@ void frmFont::cmdCopyClip_Click()
 
 void frmFont::cmdChangeColor_Click()
 {
-    // Cancel leaves the colour and its text as they are.
-    if (!ShowColorDialog(context().platform, *m_cmdChangeColor))
-        return;
+    const bool chosen = ShowColorDialog(context().platform, *m_cmdChangeColor);
     const quint32 colour = m_cmdChangeColor->backColor();
-    m_colour.setConvert2Hex(true);
-    // Black gives the number 0, so the box shows "0".
-    m_txtColorHex->setText(m_colour.ConvertColor(DynValue(qint64(colour))).toText());
+    // After Cancel the box keeps its text: it already names the swatch's
+    // colour, and rewriting black's "000000" as "0" would add a COLOR
+    // attribute to tags the author did not change.
+    if (chosen) {
+        m_colour.setConvert2Hex(true);
+        // Black gives the number 0, so the box shows "0".
+        m_txtColorHex->setText(m_colour.ConvertColor(DynValue(qint64(colour))).toText());
+    }
     setPreviewColour(colour);
     fieldChanged();
 }
@@ -342,8 +346,10 @@ void frmFont::cmdSpecial_Click()
     if (specialScreen())
         return;
     m_special = new frmFontSpec(context(), this);
+    placeOver(m_special, this);
     hide();
     m_special->show();
+    m_special->activateWindow();
 }
 
 frmFontSpec *frmFont::specialScreen() const

@@ -4,6 +4,7 @@
 #include "widgets/TagsBox.h"
 #include "widgets/NamedControls.h"
 #include "widgets/PrefixOptions.h"
+#include "widgets/LineBox.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -50,9 +51,9 @@ frmLink::frmLink(AppContext &ctx, QWidget *parent)
     layout->addWidget(disclaimer);
 
     auto *grid = new QGridLayout;
-    m_txtURL = named<QLineEdit>(u"txtURL"_s, body);
-    m_txtLink = named<QLineEdit>(u"txtLink"_s, body);
-    m_txtDesc = named<QLineEdit>(u"txtDesc"_s, body);
+    m_txtURL = named<LineBox>(u"txtURL"_s, body);
+    m_txtLink = named<LineBox>(u"txtLink"_s, body);
+    m_txtDesc = named<LineBox>(u"txtDesc"_s, body);
     grid->addWidget(buddyLabel(u"lblURL"_s, u"URL:"_s, m_txtURL, body), 0, 0);
     grid->addWidget(m_txtURL, 0, 1);
     grid->addWidget(buddyLabel(u"lblLink"_s, u"Text For Link:"_s, m_txtLink, body), 1, 0);

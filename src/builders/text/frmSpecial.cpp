@@ -103,10 +103,11 @@ frmSpecial::frmSpecial(AppContext &ctx, QWidget *parent)
     // Double-clicking a row, or Enter on it, copies it too.
     connect(m_lstCharTable, &QListWidget::itemActivated, this, &frmSpecial::cmdCopy_Click);
 
+    // Two fixed lines rather than wrapped text: a wrapping label lets the
+    // window shrink below what its rows need, and they would overlap.
     auto *lblSource = new QLabel(
-        u"Characters, codes and entity names of ISO 8859-1 (Latin-1) as web pages use them. Reference:"_s, body);
+        u"Characters, codes and entity names of ISO 8859-1 (Latin-1)\nas web pages use them. Reference:"_s, body);
     lblSource->setObjectName(u"lblSource"_s);
-    lblSource->setWordWrap(true);
     auto *lblLink = new QLabel(
         u"<a href=\"#\" style=\"color:#0b2a8a\">%1</a>"_s.arg(referencePage().toHtmlEscaped()), body);
     lblLink->setObjectName(u"lblLink"_s);

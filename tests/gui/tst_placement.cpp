@@ -1,0 +1,127 @@
+// Screens open where the author is looking (over the screen they take the
+// place of, wholly on the screen) and the keyboard works from the start.
+
+#include "builders/effects/frmFontEffects.h"
+#include "builders/text/frmFont.h"
+#include "support/GuiHarness.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+using namespace mivo;
+using namespace mivo::test;
+
+namespace {
+
+QRect freeArea(const QWidget *w)
+{
+    return w->screen()->availableGeometry();
+}
+
+} // namespace
+
+class PlacementTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void screensOpenOverTheOneTheyReplace_data()
+    {
+        QTest::addColumn<QPoint>("menuAt");
+        QTest::newRow("middle") << QPoint(60, 50);
+        QTest::newRow("near the bottom right corner") << QPoint(700, 520);
+        QTest::newRow("partly off the screen") << QPoint(-300, -200);
+    }
+
+    void screensOpenOverTheOneTheyReplace()
+    {
+        QFETCH(QPoint, menuAt);
+        GuiHarness h;
+        frmHTML *menu = h.navigator.mainMenu();
+        menu->move(menuAt);
+        const QRect free = freeArea(menu);
+        // A window that fits is centred on the one it replaces unless that
+        // would put part of it off the screen.
+        auto expectOver = [&](const QWidget *w, const QRect &replaced) {
+            const QRect g = w->frameGeometry();
+            QVERIFY2(free.contains(g), qPrintable(u"%1,%2 %3x%4"_s.arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
+            QRect centred = g;
+            centred.moveCenter(replaced.center());
+            if (free.contains(centred))
+                QVERIFY((g.center() - replaced.center()).manhattanLength() <= 2);
+        };
+
+        const QRect menuPlace = menu->frameGeometry();
+        h.navigator.open(BuilderId::Link);
+        BuilderWindow *link = h.navigator.current();
+        QVERIFY(link);
+        expectOver(link, menuPlace);
+
+        const QRect linkPlace = link->frameGeometry();
+        h.navigator.jump(link, BuilderId::Font);
+        auto *font = h.current<frmFont>();
+        QVERIFY(font);
+        expectOver(font, linkPlace);
+
+        // The effects screen stands where the FONT builder stood, and back.
+        QVERIFY(click(font, u"cmdSpecial"_s));
+        frmFontSpec *special = font->specialScreen();
+        QVERIFY(special);
+        expectOver(special, font->frameGeometry());
+        const QRect specialPlace = special->frameGeometry();
+        QVERIFY(click(special, u"cmdCancel"_s));
+        expectOver(font, specialPlace);
+
+        const QRect fontPlace = font->frameGeometry();
+        font->goBack();
+        QVERIFY(menu->isVisible());
+        expectOver(menu, fontPlace);
+    }
+
+    void aWindowLargerThanTheScreenIsMadeToFit()
+    {
+        GuiHarness h;
+        frmHTML *menu = h.navigator.mainMenu();
+        const QRect free = freeArea(menu);
+        menu->resize(free.width() + 400, free.height() + 300);
+        h.navigator.open(BuilderId::Link);
+        h.navigator.back(h.navigator.current());
+        QVERIFY(free.contains(menu->frameGeometry()));
+    }
+
+    // The main menu starts with the first builder that can be opened; the
+    // keyboard still drives it after a menu was closed with Escape.
+    void keyboardWorksFromTheStart()
+    {
+        GuiHarness h;
+        frmHTML *menu = h.navigator.mainMenu();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QWidget *first = nullptr;
+        for (QToolButton *b : menu->findChildren<QToolButton *>()) {
+            if (b->isEnabled() && b->objectName().startsWith(u"img"_s)) {
+                first = b;
+                break;
+            }
+        }
+        QVERIFY(first);
+        QCOMPARE(QApplication::focusWidget(), first);
+
+        QTest::keyClick(menu, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), first);
+
+        QTest::keyClick(first, Qt::Key_Return);
+        QTRY_VERIFY(h.navigator.current());
+        QVERIFY(!menu->isVisible());
+    }
+};
+
+QTEST_MAIN(PlacementTest)
+#include "tst_placement.moc"
