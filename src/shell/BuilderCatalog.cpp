@@ -1,6 +1,7 @@
 #include "shell/Navigator.h"
 
 #include "builders/head/frmMeta.h"
+#include "builders/tables/frmTable.h"
 #include "builders/text/frmFont.h"
 #include "builders/text/frmLink.h"
 #include "builders/text/frmSpecial.h"
@@ -31,11 +32,12 @@ BuilderFactory builderFactory(BuilderId id)
         return screen<frmMeta>();
     case BuilderId::Special:
         return screen<frmSpecial>();
+    case BuilderId::Table:
+        return screen<frmTable>();
     case BuilderId::Body:
     case BuilderId::Frame:
     case BuilderId::Image:
     case BuilderId::List:
-    case BuilderId::Table:
         break;
     }
     return {};
