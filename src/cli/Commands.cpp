@@ -15,6 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace mivo::cli {
 
+CliCommand tableCliCommand(); // TableCommand.cpp
+
 namespace {
 
 // The page skeleton: values of both the META and the METAADV section;
@@ -143,6 +145,7 @@ const QList<CliCommand> &commands()
                                 colorSettings(),
                                 [](const ColorForm &f) { return BuildOutcome{colorCopyText(f), {}}; }),
         specialCommand(),
+        tableCliCommand(),
         tableCommand<FontForm>(u"font"_s, u"FONT"_s, u"a FONT tag with face, size and colour around style tags"_s,
                                fontSettings(),
                                [](const FontForm &f) { return BuildOutcome{buildFontTag(f), {}}; }),
