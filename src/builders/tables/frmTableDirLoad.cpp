@@ -99,6 +99,9 @@ frmTableDirLoad::frmTableDirLoad(Platform &platform, QWidget *parent)
                     folderChosen(m_folders->filePath(current));
             });
 
+    // The tree fills in as folders are read: keep the current folder in view.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, &frmTableDirLoad::revealCurrentFolder);
+
     m_chkGIF->setChecked(true);
     m_chkJPG->setChecked(true);
     m_pattern = PatternFix(m_gifPattern, m_jpgPattern);
@@ -139,11 +142,20 @@ bool frmTableDirLoad::setFolder(const QString &path)
         return false;
     const bool moves = m_dirDirLoad->currentIndex() != index;
     m_dirDirLoad->setCurrentIndex(index); // a move reports the folder through currentChanged
-    m_dirDirLoad->scrollTo(index);
+    m_dirDirLoad->expand(index);
+    revealCurrentFolder();
     // The same folder again moves nothing, but the box and the file list are brought up to date.
     if (!moves)
         folderChosen(clean);
     return true;
+}
+
+void frmTableDirLoad::revealCurrentFolder()
+{
+    const QModelIndex current = m_dirDirLoad->currentIndex();
+    for (QModelIndex parent = current.parent(); parent.isValid(); parent = parent.parent())
+        m_dirDirLoad->expand(parent);
+    m_dirDirLoad->scrollTo(current);
 }
 
 void frmTableDirLoad::folderChosen(const QString &path)
@@ -216,6 +228,7 @@ void frmTableDirLoad::showEvent(QShowEvent *event)
     m_chkJPG->setChecked(true);
     patternBoxClicked();
     m_txtDirLoad->setText(m_folder);
+    revealCurrentFolder();
     m_dirDirLoad->setFocus();
     QDialog::showEvent(event);
 }
