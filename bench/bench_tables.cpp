@@ -21,6 +21,8 @@
 #include "support/FakePlatform.h"
 
 #include <QAbstractButton>
+#include "BenchApplication.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -87,18 +89,7 @@ void BM_ListFolder(benchmark::State &state)
 }
 BENCHMARK(BM_ListFolder)->Unit(benchmark::kMillisecond);
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_tables";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+using bench::ensureApplication;
 
 // "Load Directory" from the click to the filled list: the directory screen
 // shown modally (listing the folder again, as every showing does), "&OK",
