@@ -5,6 +5,7 @@
 
 #include "builders/tables/FolderListing.h"
 #include "builders/tables/TableBuilder.h"
+#include "shell/mdlSupportMivo.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,11 +16,6 @@ using namespace Qt::StringLiterals;
 namespace mivo::cli {
 
 namespace {
-
-bool hasDriveLetter(const QString &path)
-{
-    return path.size() >= 2 && path[0].isLetter() && path[1] == u':';
-}
 
 // A path as the file dialog would give it: relative paths are taken from the
 // current folder; drive-letter paths are kept as they are.
