@@ -8,6 +8,8 @@
 #include "builders/effects/Letters.h"
 #include "widgets/GradationPreview.h"
 
+#include "BenchApplication.h"
+
 #include <QApplication>
 #include <QImage>
 
@@ -109,18 +111,7 @@ BENCHMARK(BM_RandomColors) MIVO_TEXT_SIZES;
 BENCHMARK(BM_Rollercoaster) MIVO_TEXT_SIZES;
 
 // The preview needs fonts and widgets: an application, off screen.
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "bench_effects";
-    static char *argv[] = {name, nullptr};
-    static QApplication *app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    (void)app;
-}
+using bench::ensureApplication;
 
 // A preview showing the first `letters` letters of the sample text.
 void showPreview(GradationPreview &preview, qsizetype letters)

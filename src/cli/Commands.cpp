@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 namespace mivo::cli {
 
 CliCommand bodyCommand(); // BodyCommand.cpp
+CliCommand tableCliCommand(); // TableCommand.cpp
 
 namespace {
 
@@ -155,6 +156,7 @@ const QList<CliCommand> &commands()
                                 [](const ColorForm &f) { return BuildOutcome{colorCopyText(f), {}}; }),
         specialCommand(),
         bodyCommand(),
+        tableCliCommand(),
         tableCommand<FontForm>(u"font"_s, u"FONT"_s, u"a FONT tag with face, size and colour around style tags"_s,
                                fontSettings(),
                                [](const FontForm &f) { return BuildOutcome{buildFontTag(f), {}}; }),

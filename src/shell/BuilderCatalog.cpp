@@ -5,6 +5,7 @@
 #include "builders/head/frmMeta.h"
 #include "builders/lists/frmList.h"
 #include "builders/images/frmImageTag.h"
+#include "builders/tables/frmTable.h"
 #include "builders/text/frmFont.h"
 #include "builders/text/frmLink.h"
 #include "builders/text/frmSpecial.h"
@@ -44,7 +45,7 @@ BuilderFactory builderFactory(BuilderId id)
     case BuilderId::Body:
         return screen<frmBody>();
     case BuilderId::Table:
-        break;
+        return screen<frmTable>();
     }
     return {};
 }

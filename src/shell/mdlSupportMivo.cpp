@@ -200,14 +200,10 @@ QString ToCrLf(QStringView text)
     return out;
 }
 
-namespace {
-
 bool hasDriveLetter(const QString &path)
 {
     return path.size() >= 2 && path[0].isLetter() && path[1] == u':';
 }
-
-} // namespace
 
 QString MakeWebPath(const QString &path, int includeFolders)
 {

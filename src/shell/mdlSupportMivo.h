@@ -41,6 +41,9 @@ bool CBool(QStringView text);
 // Turns every line break (CR LF, a lone LF or a lone CR) into CR LF.
 QString ToCrLf(QStringView text);
 
+// True when the path starts with a drive letter and a colon ("C:").
+bool hasDriveLetter(const QString &path);
+
 // The web path of a local file: drops the drive prefix ("C:\" or the leading
 // "/"), turns "\" into "/", and with includeFolders 0 cuts it to the file
 // name. Letter case is kept.

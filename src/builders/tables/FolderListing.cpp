@@ -122,15 +122,6 @@ QString folderProblemText(const QString &folder, FolderFiles::Status status)
     return {};
 }
 
-namespace {
-
-bool hasDriveLetter(const QString &path)
-{
-    return path.size() >= 2 && path[0].isLetter() && path[1] == u':';
-}
-
-} // namespace
-
 QString folderFileEntry(const QString &folder, const QString &name, bool useFolders)
 {
     QString entry = name;

@@ -1,6 +1,7 @@
 #include "builders/tables/frmTableDirLoad.h"
 
 #include "platform/Platform.h"
+#include "widgets/LineBox.h"
 #include "widgets/GradientTitle.h"
 #include "widgets/NamedControls.h"
 
@@ -68,7 +69,7 @@ frmTableDirLoad::frmTableDirLoad(Platform &platform, QWidget *parent)
     lists->addWidget(m_fileDirLoad, 2);
     layout->addLayout(lists, 1);
 
-    m_txtDirLoad = named<QLineEdit>(u"txtDirLoad"_s, this);
+    m_txtDirLoad = named<LineBox>(u"txtDirLoad"_s, this);
     m_txtDirLoad->installEventFilter(this);
     layout->addWidget(buddyLabel(u"lblDirLoad"_s, u"Select a Directory above, or type one in below."_s,
                                  m_txtDirLoad, this));
@@ -98,6 +99,9 @@ frmTableDirLoad::frmTableDirLoad(Platform &platform, QWidget *parent)
                 if (current.isValid())
                     folderChosen(m_folders->filePath(current));
             });
+
+    // The tree fills in as folders are read: keep the current folder in view.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, &frmTableDirLoad::revealCurrentFolder);
 
     m_chkGIF->setChecked(true);
     m_chkJPG->setChecked(true);
@@ -139,11 +143,20 @@ bool frmTableDirLoad::setFolder(const QString &path)
         return false;
     const bool moves = m_dirDirLoad->currentIndex() != index;
     m_dirDirLoad->setCurrentIndex(index); // a move reports the folder through currentChanged
-    m_dirDirLoad->scrollTo(index);
+    m_dirDirLoad->expand(index);
+    revealCurrentFolder();
     // The same folder again moves nothing, but the box and the file list are brought up to date.
     if (!moves)
         folderChosen(clean);
     return true;
+}
+
+void frmTableDirLoad::revealCurrentFolder()
+{
+    const QModelIndex current = m_dirDirLoad->currentIndex();
+    for (QModelIndex parent = current.parent(); parent.isValid(); parent = parent.parent())
+        m_dirDirLoad->expand(parent);
+    m_dirDirLoad->scrollTo(current);
 }
 
 void frmTableDirLoad::folderChosen(const QString &path)
@@ -216,6 +229,7 @@ void frmTableDirLoad::showEvent(QShowEvent *event)
     m_chkJPG->setChecked(true);
     patternBoxClicked();
     m_txtDirLoad->setText(m_folder);
+    revealCurrentFolder();
     m_dirDirLoad->setFocus();
     QDialog::showEvent(event);
 }

@@ -67,6 +67,7 @@ private:
     void patternBoxClicked();
     void listFiles(const QString &folder);
     void showDriveOf(const QString &path);
+    void revealCurrentFolder();
 
     Platform &m_platform;
     QComboBox *m_driveDirLoad;
