@@ -1,4 +1,5 @@
 #include "widgets/GridCellEditor.h"
+#include "widgets/LineBox.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -74,7 +75,10 @@ void GridCellEditor::adopt(QWidget *editor)
     editor->hide();
     editor->installEventFilter(this);
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-        combo->setEditable(true);
+        if (QLineEdit *line = combo->lineEdit())
+            keepWholeText(line);
+        else
+            giveLineBox(combo);
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (QLineEdit *line = combo->lineEdit())
             line->installEventFilter(this);

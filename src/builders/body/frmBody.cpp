@@ -5,6 +5,7 @@
 #include "platform/CommDlgs.h"
 #include "settings/CRegistry.h"
 #include "settings/SavedSettings.h"
+#include "widgets/LineBox.h"
 #include "widgets/ColorSwatch.h"
 #include "widgets/NamedControls.h"
 #include "widgets/SelectAllOnFocus.h"
@@ -120,7 +121,7 @@ frmBody::frmBody(AppContext &ctx, QWidget *parent)
         const int i = int(c);
         const RowNames &n = kRowNames[i];
         ColourRow &row = m_rows[i];
-        row.box = named<QLineEdit>(str(n.box), colours);
+        row.box = named<LineBox>(str(n.box), colours);
         row.box->setFont(fixed);
         row.box->setToolTip(u"Six hex digits: red, green, blue"_s);
         row.box->setMinimumWidth(QFontMetrics(fixed).horizontalAdvance(u"0000000000"_s));
@@ -157,7 +158,7 @@ frmBody::frmBody(AppContext &ctx, QWidget *parent)
     choice->addButton(m_optBGColor);
     choice->addButton(m_optImage);
     m_cmdGetImage = named<QPushButton>(u"cmdGetImage"_s, u"&File"_s, background);
-    m_txtImageFile = named<QLineEdit>(u"txtImageFile"_s, background);
+    m_txtImageFile = named<LineBox>(u"txtImageFile"_s, background);
     m_txtImageFile->setAccessibleName(u"Background image"_s);
     selectAllOnFocus(m_txtImageFile);
     m_chkFolder = named<QCheckBox>(u"chkFolder"_s, u"Use Folder Name"_s, background);

@@ -2,6 +2,7 @@
 
 #include "builders/frames/frmFrameAttribs.h"
 #include "builders/text/frmFontParts.h"
+#include "widgets/LineBox.h"
 #include "widgets/CrLfText.h"
 #include "widgets/NamedControls.h"
 #include "widgets/SelectAllOnFocus.h"
@@ -43,9 +44,9 @@ frmFrame::frmFrame(AppContext &ctx, QWidget *parent)
     layout->setContentsMargins(14, 10, 14, 12);
 
     auto *fields = new QGridLayout;
-    m_txtPageTitle = named<QLineEdit>(u"txtPageTitle"_s, body);
-    m_txtNumRows = named<QLineEdit>(u"txtNumRows"_s, body);
-    m_txtNumColumns = named<QLineEdit>(u"txtNumColumns"_s, body);
+    m_txtPageTitle = named<LineBox>(u"txtPageTitle"_s, body);
+    m_txtNumRows = named<LineBox>(u"txtNumRows"_s, body);
+    m_txtNumColumns = named<LineBox>(u"txtNumColumns"_s, body);
     const int countWidth = QFontMetrics(m_txtNumRows->font()).horizontalAdvance(u"0000000"_s) + 16;
     for (QLineEdit *count : {m_txtNumRows, m_txtNumColumns}) {
         count->setFixedWidth(countWidth);

@@ -2,6 +2,7 @@
 
 #include "builders/frames/frmFrame.h"
 #include "platform/CommDlgs.h"
+#include "widgets/LineBox.h"
 #include "widgets/GradientTitle.h"
 #include "widgets/GridCellEditor.h"
 #include "widgets/NamedControls.h"
@@ -109,7 +110,7 @@ frmFrameAttribs::frmFrameAttribs(AppContext &ctx, frmFrame *frameScreen)
     layout->addLayout(gridArea, 3);
 
     // The in-place editors: free text, and combos for the columns with fixed choices.
-    auto *txtEdit = named<QLineEdit>(u"txtEdit"_s, body);
+    auto *txtEdit = named<LineBox>(u"txtEdit"_s, body);
     auto *cmbEditYesNo = choiceBox(u"cmbEditYesNo"_s, frameCellChoices(ColResize), body);
     auto *cmbEditScroll = choiceBox(u"cmbEditScroll"_s, frameCellChoices(ColScroll), body);
     m_editor = new GridCellEditor(m_grid, txtEdit,

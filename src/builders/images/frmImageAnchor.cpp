@@ -1,5 +1,6 @@
 #include "builders/images/frmImageAnchor.h"
 
+#include "widgets/LineBox.h"
 #include "widgets/NamedControls.h"
 #include "widgets/PrefixOptions.h"
 #include "widgets/SelectAllOnFocus.h"
@@ -37,12 +38,12 @@ frmImageAnchor::frmImageAnchor(QWidget *parent) : QDialog(parent)
     layout->addWidget(disclaimer);
 
     auto *row = new QHBoxLayout;
-    m_txtURLPrefix = named<QLineEdit>(u"txtURLPrefix"_s, this);
+    m_txtURLPrefix = named<LineBox>(u"txtURLPrefix"_s, this);
     m_txtURLPrefix->setReadOnly(true);
     m_txtURLPrefix->setFocusPolicy(Qt::NoFocus);
     m_txtURLPrefix->setMaximumWidth(80);
     m_txtURLPrefix->setAccessibleName(u"Prefix in use"_s);
-    m_txtURL = named<QLineEdit>(u"txtURL"_s, this);
+    m_txtURL = named<LineBox>(u"txtURL"_s, this);
     selectAllOnFocus(m_txtURL);
     row->addWidget(buddyLabel(u"lblURL"_s, u"&URL:"_s, m_txtURL, this));
     row->addWidget(m_txtURLPrefix);

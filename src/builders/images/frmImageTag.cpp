@@ -3,6 +3,7 @@
 #include "builders/images/frmImageAnchor.h"
 #include "builders/images/frmImageDisplay.h"
 #include "platform/CommDlgs.h"
+#include "widgets/LineBox.h"
 #include "widgets/NamedControls.h"
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/TagsBox.h"
@@ -33,7 +34,7 @@ namespace {
 QComboBox *pathBox(const QString &name, QWidget *parent)
 {
     auto *box = named<QComboBox>(name, parent);
-    box->setEditable(true);
+    giveLineBox(box);
     // Entries change only by the remembering rules, never by Enter.
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMinimumContentsLength(28);
@@ -88,7 +89,7 @@ frmImageTag::frmImageTag(AppContext &ctx, QWidget *parent)
     // The picture.
     auto *imageRow = new QHBoxLayout;
     QPushButton *getImage = named<QPushButton>(u"cmdGetImage"_s, u"Get Image"_s, body);
-    m_txtImageFile = named<QLineEdit>(u"txtImageFile"_s, body);
+    m_txtImageFile = named<LineBox>(u"txtImageFile"_s, body);
     imageRow->addWidget(getImage);
     imageRow->addSpacing(8);
     imageRow->addWidget(buddyLabel(u"lblImageName"_s, u"Image:"_s, m_txtImageFile, body));
@@ -120,15 +121,15 @@ frmImageTag::frmImageTag(AppContext &ctx, QWidget *parent)
     auto *attributes = new QGridLayout;
     m_cmbAlign = named<QComboBox>(u"cmbAlign"_s, body);
     m_cmbAlign->addItems(imageAlignItems());
-    m_txtBorder = named<QLineEdit>(u"txtBorder"_s, body);
-    m_txtWidth = named<QLineEdit>(u"txtWidth"_s, body);
-    m_txtHeight = named<QLineEdit>(u"txtHeight"_s, body);
-    m_txtName = named<QLineEdit>(u"txtName"_s, body);
+    m_txtBorder = named<LineBox>(u"txtBorder"_s, body);
+    m_txtWidth = named<LineBox>(u"txtWidth"_s, body);
+    m_txtHeight = named<LineBox>(u"txtHeight"_s, body);
+    m_txtName = named<LineBox>(u"txtName"_s, body);
     m_cmbTarget = named<QComboBox>(u"cmbTarget"_s, body);
-    m_cmbTarget->setEditable(true); // a frame's own name may be typed
+    giveLineBox(m_cmbTarget); // a frame's own name may be typed
     m_cmbTarget->setInsertPolicy(QComboBox::NoInsert);
     m_cmbTarget->addItems(imageTargetItems());
-    m_txtALT = named<QLineEdit>(u"txtALT"_s, body);
+    m_txtALT = named<LineBox>(u"txtALT"_s, body);
     for (QLineEdit *number : {m_txtBorder, m_txtWidth, m_txtHeight})
         number->setMaximumWidth(80);
     attributes->addWidget(buddyLabel(u"lblAlign"_s, u"Align:"_s, m_cmbAlign, body), 0, 0);

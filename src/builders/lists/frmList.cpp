@@ -3,6 +3,7 @@
 #include "builders/lists/frmListImgDisp.h"
 #include "builders/tables/frmTableDirLoad.h"
 #include "platform/CommDlgs.h"
+#include "widgets/LineBox.h"
 #include "widgets/GridCellEditor.h"
 #include "widgets/NamedControls.h"
 #include "widgets/TagsBox.h"
@@ -132,7 +133,7 @@ Button *captionFirst(const QString &name, const QString &caption, QWidget *paren
 QComboBox *typeCombo(const QString &name, const QStringList &types, QWidget *parent)
 {
     auto *box = named<QComboBox>(name, parent);
-    box->setEditable(true);
+    giveLineBox(box);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->addItems(types);
     return box;
@@ -201,13 +202,13 @@ QWidget *frmList::buildListPage(ListTab &t)
         options->addSpacing(12);
     }
     if (!n.start.isEmpty()) {
-        t.start = named<QLineEdit>(n.start, page);
+        t.start = named<LineBox>(n.start, page);
         t.start->setMaximumWidth(80);
         options->addWidget(buddyLabel(u"lblStartOrder"_s, u"Start Number:"_s, t.start, page));
         options->addWidget(t.start);
         options->addSpacing(12);
     }
-    t.numItems = named<QLineEdit>(n.numItems, page);
+    t.numItems = named<LineBox>(n.numItems, page);
     t.numItems->setMaximumWidth(80);
     t.numItems->setToolTip(u"1 to 255"_s);
     options->addWidget(buddyLabel(n.numItems + u"Label"_s, u"Number of Items:"_s, t.numItems, page));
@@ -231,7 +232,7 @@ QWidget *frmList::buildListPage(ListTab &t)
     const int columnsWidth = twipsToPixels(t.kind == ListKind::Definition ? 2500 + 3000 : 5000, t.grid);
     t.grid->setMinimumWidth(columnsWidth + 2 * t.grid->frameWidth() + t.grid->verticalHeader()->sizeHint().width() +
                             t.grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
-    t.edit = named<QLineEdit>(n.edit, page);
+    t.edit = named<LineBox>(n.edit, page);
     GridCellEditor::Variant variant;
     if (t.kind == ListKind::Definition)
         variant.move = GridCellEditor::Move::ByColumn;
@@ -392,7 +393,7 @@ QWidget *frmList::buildImagePage()
     // The chosen kind's options; the others are hidden.
     auto *options = new QHBoxLayout;
     m_cmbImgOrType = typeCombo(u"cmbImgOrType"_s, names(ListKind::Ordered).types, page);
-    m_txtImgStartNum = named<QLineEdit>(u"txtImgStartNum"_s, page);
+    m_txtImgStartNum = named<LineBox>(u"txtImgStartNum"_s, page);
     m_txtImgStartNum->setMaximumWidth(80);
     m_chkImgOrCom = captionFirst<QCheckBox>(u"chkImgOrCom"_s, u"Compact List:"_s, page);
     m_cmbImgUnType = typeCombo(u"cmbImgUnType"_s, names(ListKind::Unordered).types, page);
@@ -410,7 +411,7 @@ QWidget *frmList::buildImagePage()
     layout->addLayout(options);
 
     auto *folderRow = new QHBoxLayout;
-    m_txtImgDir = named<QLineEdit>(u"txtImgDir"_s, page);
+    m_txtImgDir = named<LineBox>(u"txtImgDir"_s, page);
     m_cmdImgGetDir = named<QPushButton>(u"cmdImgGetDir"_s, u"&Get Directory"_s, page);
     m_cmdImgGetDir->setAutoDefault(false);
     folderRow->addWidget(buddyLabel(u"lblImgDir"_s, u"Image Directory:"_s, m_txtImgDir, page));

@@ -1,6 +1,7 @@
 #include "builders/lists/frmListImgDisp.h"
 
 #include "platform/CommDlgs.h"
+#include "widgets/LineBox.h"
 #include "widgets/GradientTitle.h"
 #include "widgets/GridCellEditor.h"
 #include "widgets/NamedControls.h"
@@ -72,7 +73,7 @@ frmListImgDisp::frmListImgDisp(Platform &platform, const ImageListSetup &setup, 
     lblSource->setFixedWidth(column);
     headings->addWidget(lblSource);
     headings->addWidget(lblDescr, 1);
-    m_txtEdit = named<QLineEdit>(u"txtEdit"_s, body);
+    m_txtEdit = named<LineBox>(u"txtEdit"_s, body);
     m_editor = new GridCellEditor(m_fgListImg, m_txtEdit, GridCellEditor::Variant{});
 
     auto *rtImgLabel = named<RotatedLabel>(u"rtImgLabel"_s, u"Images to be Listed"_s, body);
@@ -81,7 +82,7 @@ frmListImgDisp::frmListImgDisp(Platform &platform, const ImageListSetup &setup, 
     layout->addWidget(m_fgListImg, 1, 1);
 
     auto *titleRow = new QHBoxLayout;
-    m_txtPageTitle = named<QLineEdit>(u"txtPageTitle"_s, body);
+    m_txtPageTitle = named<LineBox>(u"txtPageTitle"_s, body);
     titleRow->addWidget(buddyLabel(u"lblPageTitle"_s, u"Page Title:"_s, m_txtPageTitle, body));
     titleRow->addWidget(m_txtPageTitle, 1);
     m_chkFullHTML = named<QCheckBox>(u"chkFullHTML"_s, u"Include Full HTML header info"_s, body);
