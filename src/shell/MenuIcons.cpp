@@ -1,9 +1,18 @@
 #include "shell/MenuIcons.h"
 
+#include "shell/PictureCache.h"
+#include "shell/Version.h"
+
+#include <QDir>
 #include <QFont>
+#include <QGuiApplication>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QtMath>
 
 #include <functional>
 
@@ -15,13 +24,26 @@ namespace {
 
 constexpr int kSide = 48;
 
-// A rounded tile in a gradient of `base`, with a drawing on top.
-QIcon tile(const QColor &base, const std::function<void(QPainter &)> &draw)
+// Bump when a drawing below changes, so kept copies are drawn anew.
+constexpr int kDrawingRevision = 1;
+
+QPointer<PictureCache> g_pictures;
+
+PictureCache &pictures()
 {
-    QIcon icon;
-    for (int scale : {1, 2}) {
-        QPixmap pm(kSide * scale, kSide * scale);
-        pm.setDevicePixelRatio(scale);
+    if (!g_pictures)
+        keepPicturesIn({});
+    return *g_pictures;
+}
+
+// A rounded tile in a gradient of `base`, with a drawing on top, at the
+// screen's pixel ratio.
+QIcon tile(const QString &name, const QColor &base, const std::function<void(QPainter &)> &draw)
+{
+    return QIcon(pictures().picture(name, [&](qreal ratio) {
+        const int side = qCeil(kSide * ratio);
+        QImage pm(side, side, QImage::Format_ARGB32_Premultiplied);
+        pm.setDevicePixelRatio(ratio);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
         p.setRenderHint(QPainter::Antialiasing);
@@ -35,9 +57,8 @@ QIcon tile(const QColor &base, const std::function<void(QPainter &)> &draw)
         p.setBrush(Qt::NoBrush);
         draw(p);
         p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
+        return pm;
+    }));
 }
 
 void glyph(QPainter &p, const QString &text, int pixelSize, bool serif = false)
@@ -54,16 +75,17 @@ void glyph(QPainter &p, const QString &text, int pixelSize, bool serif = false)
 
 QIcon builderIcon(BuilderId id)
 {
+    const QString name = u"builder-"_s + QString::number(int(id));
     switch (id) {
     case BuilderId::Body:
-        return tile(QColor(0x3a, 0x7b, 0xd5), [](QPainter &p) {
+        return tile(name, QColor(0x3a, 0x7b, 0xd5), [](QPainter &p) {
             p.drawRect(QRectF(13, 9, 22, 30));
             p.drawLine(QPointF(17, 17), QPointF(31, 17));
             p.drawLine(QPointF(17, 23), QPointF(31, 23));
             p.drawLine(QPointF(17, 29), QPointF(26, 29));
         });
     case BuilderId::Color:
-        return tile(QColor(0x55, 0x55, 0x60), [](QPainter &p) {
+        return tile(name, QColor(0x55, 0x55, 0x60), [](QPainter &p) {
             p.setPen(Qt::NoPen);
             p.setCompositionMode(QPainter::CompositionMode_Plus);
             p.setBrush(QColor(230, 30, 30));
@@ -74,15 +96,15 @@ QIcon builderIcon(BuilderId id)
             p.drawEllipse(QPointF(24, 28), 10, 10);
         });
     case BuilderId::Font:
-        return tile(QColor(0xc0, 0x50, 0x30), [](QPainter &p) { glyph(p, u"Aa"_s, 22, true); });
+        return tile(name, QColor(0xc0, 0x50, 0x30), [](QPainter &p) { glyph(p, u"Aa"_s, 22, true); });
     case BuilderId::Frame:
-        return tile(QColor(0x2e, 0x8b, 0x57), [](QPainter &p) {
+        return tile(name, QColor(0x2e, 0x8b, 0x57), [](QPainter &p) {
             p.drawRect(QRectF(9, 10, 30, 28));
             p.drawLine(QPointF(20, 10), QPointF(20, 38));
             p.drawLine(QPointF(20, 22), QPointF(39, 22));
         });
     case BuilderId::Image:
-        return tile(QColor(0x1e, 0x90, 0xc0), [](QPainter &p) {
+        return tile(name, QColor(0x1e, 0x90, 0xc0), [](QPainter &p) {
             p.drawRect(QRectF(9, 11, 30, 26));
             QPainterPath hills;
             hills.moveTo(10, 35);
@@ -94,14 +116,14 @@ QIcon builderIcon(BuilderId id)
             p.drawEllipse(QPointF(31, 18), 3, 3);
         });
     case BuilderId::Link:
-        return tile(QColor(0x7b, 0x4f, 0xc0), [](QPainter &p) {
+        return tile(name, QColor(0x7b, 0x4f, 0xc0), [](QPainter &p) {
             p.translate(24, 24);
             p.rotate(-40);
             p.drawRoundedRect(QRectF(-15, -5, 17, 10), 5, 5);
             p.drawRoundedRect(QRectF(-2, -5, 17, 10), 5, 5);
         });
     case BuilderId::List:
-        return tile(QColor(0xd0, 0x8a, 0x10), [](QPainter &p) {
+        return tile(name, QColor(0xd0, 0x8a, 0x10), [](QPainter &p) {
             for (int row = 0; row < 3; ++row) {
                 const qreal y = 15 + row * 9;
                 p.drawPoint(QPointF(13, y));
@@ -110,11 +132,11 @@ QIcon builderIcon(BuilderId id)
             }
         });
     case BuilderId::Meta:
-        return tile(QColor(0x30, 0x60, 0x90), [](QPainter &p) { glyph(p, u"<M>"_s, 15); });
+        return tile(name, QColor(0x30, 0x60, 0x90), [](QPainter &p) { glyph(p, u"<M>"_s, 15); });
     case BuilderId::Special:
-        return tile(QColor(0xa0, 0x30, 0x70), [](QPainter &p) { glyph(p, u"&©"_s, 18, true); });
+        return tile(name, QColor(0xa0, 0x30, 0x70), [](QPainter &p) { glyph(p, u"&©"_s, 18, true); });
     case BuilderId::Table:
-        return tile(QColor(0x20, 0x80, 0x80), [](QPainter &p) {
+        return tile(name, QColor(0x20, 0x80, 0x80), [](QPainter &p) {
             p.drawRect(QRectF(9, 11, 30, 26));
             p.drawLine(QPointF(9, 20), QPointF(39, 20));
             p.drawLine(QPointF(9, 28), QPointF(39, 28));
@@ -127,7 +149,7 @@ QIcon builderIcon(BuilderId id)
 
 QIcon aboutIcon()
 {
-    return tile(QColor(0x40, 0x70, 0xb0), [](QPainter &p) {
+    return tile(u"about"_s, QColor(0x40, 0x70, 0xb0), [](QPainter &p) {
         p.drawEllipse(QPointF(24, 24), 14, 14);
         glyph(p, u"i"_s, 20, true);
     });
@@ -135,7 +157,7 @@ QIcon aboutIcon()
 
 QIcon exitIcon()
 {
-    return tile(QColor(0x90, 0x30, 0x30), [](QPainter &p) {
+    return tile(u"exit"_s, QColor(0x90, 0x30, 0x30), [](QPainter &p) {
         p.drawRect(QRectF(12, 9, 16, 30));
         p.drawLine(QPointF(22, 24), QPointF(38, 24));
         p.drawLine(QPointF(33, 19), QPointF(38, 24));
@@ -145,35 +167,57 @@ QIcon exitIcon()
 
 QIcon programIcon()
 {
-    return tile(QColor(0x10, 0x50, 0xa0), [](QPainter &p) { glyph(p, u"</>"_s, 16); });
+    return tile(u"program"_s, QColor(0x10, 0x50, 0xa0), [](QPainter &p) { glyph(p, u"</>"_s, 16); });
 }
 
 QPixmap titlePicture(int height)
 {
-    QFont f(u"Serif"_s);
-    f.setPixelSize(height * 3 / 4);
-    f.setBold(true);
-    f.setItalic(true);
-    const QString text = u"HTML Tag Mivo"_s;
-    const int width = QFontMetrics(f).horizontalAdvance(text) + height / 2;
-    QPixmap pm(width, height);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addText(height / 8.0, height * 0.78, f, text);
-    QLinearGradient g(0, 0, width, 0);
-    g.setColorAt(0, QColor(0x10, 0x24, 0x6e));
-    g.setColorAt(0.5, QColor(0x2a, 0x6f, 0xc9));
-    g.setColorAt(1, QColor(0x7b, 0x4f, 0xc0));
-    // A light rim keeps the letters readable on any background.
-    p.setPen(QPen(QColor(255, 255, 255, 210), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    p.setPen(QPen(QColor(0, 0, 0, 60), 1));
-    p.setBrush(g);
-    p.drawPath(path);
-    return pm;
+    return pictures().picture(u"title-"_s + QString::number(height), [height](qreal ratio) {
+        QFont f(u"Serif"_s);
+        f.setPixelSize(height * 3 / 4);
+        f.setBold(true);
+        f.setItalic(true);
+        const QString text = u"HTML Tag Mivo"_s;
+        const int width = QFontMetrics(f).horizontalAdvance(text) + height / 2;
+        QImage pm(qCeil(width * ratio), qCeil(height * ratio), QImage::Format_ARGB32_Premultiplied);
+        pm.setDevicePixelRatio(ratio);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addText(height / 8.0, height * 0.78, f, text);
+        QLinearGradient g(0, 0, width, 0);
+        g.setColorAt(0, QColor(0x10, 0x24, 0x6e));
+        g.setColorAt(0.5, QColor(0x2a, 0x6f, 0xc9));
+        g.setColorAt(1, QColor(0x7b, 0x4f, 0xc0));
+        // A light rim keeps the letters readable on any background.
+        p.setPen(QPen(QColor(255, 255, 255, 210), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(path);
+        p.setPen(QPen(QColor(0, 0, 0, 60), 1));
+        p.setBrush(g);
+        p.drawPath(path);
+        p.end();
+        return pm;
+    });
+}
+
+void keepPicturesIn(const QString &folder)
+{
+    delete g_pictures.data();
+    const qreal ratio = qApp->devicePixelRatio();
+    const QString file =
+        folder.isEmpty() ? QString() : folder + u"/pictures-x"_s + QString::number(ratio) + u".cache"_s;
+    g_pictures = new PictureCache(file, versionText() + u'/' + QString::number(kDrawingRevision), ratio);
+    g_pictures->setParent(qApp);
+}
+
+QString pictureFolder()
+{
+    QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        cache = QDir::homePath() + u"/.cache"_s;
+    return cache + u"/htmltagmivo"_s;
 }
 
 } // namespace mivo
