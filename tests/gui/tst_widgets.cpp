@@ -4,6 +4,9 @@
 #include "widgets/TagsBox.h"
 
 #include <QImage>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -45,6 +48,47 @@ private Q_SLOTS:
         QVERIFY(qAbs(faded.red() - shown.red()) <= 4);
         QVERIFY(qAbs(faded.green() - shown.green()) <= 4);
         QVERIFY(qAbs(faded.blue() - shown.blue()) <= 4);
+    }
+
+    void theTagsBoxGivesBackWhatWasBuilt_data()
+    {
+        QTest::addColumn<QString>("built");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("empty") << QString() << 1;
+        QTest::newRow("one line") << u"<B>bold</B>"_s << 1;
+        QTest::newRow("CR LF lines") << u"<FONT>\r\nx\r\n</FONT>\r\n"_s << 4;
+        // Letter-by-letter markup of a typed line break wraps its CR and its LF apart.
+        QTest::newRow("lone CR and LF") << u"<SUB>\r</SUB>\n<SUP>c</SUP>"_s << 3;
+        QTest::newRow("LF CR") << u"a\n\rb"_s << 3;
+        QTest::newRow("CR CR LF") << u"a\r\r\nb"_s << 3;
+        QTest::newRow("breaks at both ends") << u"\nab\r"_s << 3;
+        QTest::newRow("paragraph and line separators") << u"a\u2029b\u2028c"_s << 2;
+        QTest::newRow("non-breaking space and tab") << u"a\u00a0b\tc"_s << 1;
+        QTest::newRow("outside the basic plane") << u"\U0001F600\r\n\U0001F600"_s << 2;
+    }
+
+    void theTagsBoxGivesBackWhatWasBuilt()
+    {
+        QFETCH(QString, built);
+        QFETCH(int, lines);
+        TagsBox box;
+        box.setTags(u"something else\nfirst"_s);
+        box.setTags(built);
+        QCOMPARE(box.tags(), built);
+        QCOMPARE(box.document()->blockCount(), lines);
+    }
+
+    void anEditedTagsBoxGivesItsOwnTextWithCrLf()
+    {
+        TagsBox box;
+        box.setTags(u"a\rb"_s);
+        QTextCursor end = box.textCursor();
+        end.movePosition(QTextCursor::End);
+        end.insertText(u"\nc"_s);
+        QCOMPARE(box.tags(), u"a\r\nb\r\nc"_s);
+        // Built anew, it is exact again.
+        box.setTags(u"x\ry"_s);
+        QCOMPARE(box.tags(), u"x\ry"_s);
     }
 };
 
