@@ -14,7 +14,10 @@
 #include <QStandardPaths>
 #include <QtMath>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -25,7 +28,7 @@ namespace {
 constexpr int kSide = 48;
 
 // Bump when a drawing below changes, so kept copies are drawn anew.
-constexpr int kDrawingRevision = 1;
+constexpr int kDrawingRevision = 2;
 
 QPointer<PictureCache> g_pictures;
 
@@ -170,6 +173,44 @@ QIcon programIcon()
     return tile(u"program"_s, QColor(0x10, 0x50, 0xa0), [](QPainter &p) { glyph(p, u"</>"_s, 16); });
 }
 
+namespace {
+
+// The coverage `alpha` (one byte a pixel, `width` a row) spread outwards by
+// `radius` pixels, with a soft edge: the letters grown into a rim.
+std::vector<uchar> spread(const std::vector<uchar> &alpha, int width, int height, qreal radius)
+{
+    struct Tap
+    {
+        int dx, dy;
+        int weight; // of 256
+    };
+    std::vector<Tap> taps;
+    const int reach = qCeil(radius + 0.5);
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const qreal w = qBound(0.0, radius + 0.5 - std::hypot(qreal(dx), qreal(dy)), 1.0);
+            if (w > 0)
+                taps.push_back({dx, dy, int(w * 256)});
+        }
+    }
+    std::vector<uchar> out(alpha.size(), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            int best = 0;
+            for (const Tap &t : taps) {
+                const int sx = x + t.dx, sy = y + t.dy;
+                if (sx < 0 || sy < 0 || sx >= width || sy >= height)
+                    continue;
+                best = std::max(best, alpha[size_t(sy * width + sx)] * t.weight);
+            }
+            out[size_t(y * width + x)] = uchar(best >> 8);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
 QPixmap titlePicture(int height)
 {
     return pictures().picture(u"title-"_s + QString::number(height), [height](qreal ratio) {
@@ -179,25 +220,62 @@ QPixmap titlePicture(int height)
         f.setItalic(true);
         const QString text = u"HTML Tag Mivo"_s;
         const int width = QFontMetrics(f).horizontalAdvance(text) + height / 2;
-        QImage pm(qCeil(width * ratio), qCeil(height * ratio), QImage::Format_ARGB32_Premultiplied);
+        const int w = qCeil(width * ratio), h = qCeil(height * ratio);
+
+        // The letters once, as coverage; the rim and the shade around them
+        // are that coverage spread, which is far cheaper than stroking the
+        // letters' outlines.
+        QImage letters(w, h, QImage::Format_Alpha8);
+        letters.fill(0);
+        {
+            QPainter p(&letters);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.scale(ratio, ratio);
+            p.setFont(f);
+            p.setPen(Qt::black);
+            p.drawText(QPointF(height / 8.0, height * 0.78), text);
+        }
+        std::vector<uchar> cover(size_t(w) * size_t(h));
+        for (int y = 0; y < h; ++y)
+            std::copy_n(letters.constScanLine(y), w, cover.begin() + qsizetype(y) * w);
+        // A light rim keeps the letters readable on any background; a faint
+        // shade marks their edge.
+        const std::vector<uchar> rim = spread(cover, w, h, 1.75 * ratio);
+        const std::vector<uchar> shade = spread(cover, w, h, 0.5 * ratio);
+
+        QImage colours(w, 1, QImage::Format_ARGB32_Premultiplied);
+        {
+            QLinearGradient g(0, 0, w, 0);
+            g.setColorAt(0, QColor(0x10, 0x24, 0x6e));
+            g.setColorAt(0.5, QColor(0x2a, 0x6f, 0xc9));
+            g.setColorAt(1, QColor(0x7b, 0x4f, 0xc0));
+            QPainter p(&colours);
+            p.fillRect(colours.rect(), g);
+        }
+
+        QImage pm(w, h, QImage::Format_ARGB32_Premultiplied);
         pm.setDevicePixelRatio(ratio);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addText(height / 8.0, height * 0.78, f, text);
-        QLinearGradient g(0, 0, width, 0);
-        g.setColorAt(0, QColor(0x10, 0x24, 0x6e));
-        g.setColorAt(0.5, QColor(0x2a, 0x6f, 0xc9));
-        g.setColorAt(1, QColor(0x7b, 0x4f, 0xc0));
-        // A light rim keeps the letters readable on any background.
-        p.setPen(QPen(QColor(255, 255, 255, 210), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
-        p.setPen(QPen(QColor(0, 0, 0, 60), 1));
-        p.setBrush(g);
-        p.drawPath(path);
-        p.end();
+        const QRgb *fill = reinterpret_cast<const QRgb *>(colours.constScanLine(0));
+        // Premultiplied "over": top + bottom * (1 - top alpha).
+        auto over = [](QRgb top, QRgb bottom) {
+            const int keep = 255 - qAlpha(top);
+            auto mix = [keep](int a, int b) { return a + (b * keep + 127) / 255; };
+            return qRgba(mix(qRed(top), qRed(bottom)), mix(qGreen(top), qGreen(bottom)),
+                         mix(qBlue(top), qBlue(bottom)), mix(qAlpha(top), qAlpha(bottom)));
+        };
+        for (int y = 0; y < h; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(pm.scanLine(y));
+            for (int x = 0; x < w; ++x) {
+                const size_t i = size_t(y) * size_t(w) + size_t(x);
+                const int rimAlpha = rim[i] * 210 / 255;
+                QRgb pixel = qRgba(rimAlpha, rimAlpha, rimAlpha, rimAlpha);
+                pixel = over(qRgba(0, 0, 0, shade[i] * 60 / 255), pixel);
+                const int a = cover[i];
+                const QRgb c = fill[x];
+                pixel = over(qRgba(qRed(c) * a / 255, qGreen(c) * a / 255, qBlue(c) * a / 255, a), pixel);
+                line[x] = pixel;
+            }
+        }
         return pm;
     });
 }
