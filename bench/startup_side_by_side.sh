@@ -16,7 +16,7 @@ MIVO_SETTINGS=$settings "$build/bench/screen_memory" seed "$settings" >/dev/null
 # One start fills the cache, as any earlier run would have.
 MIVO_SETTINGS=$settings "$build/bench/startup_watch" --settle 0 "$program" >/dev/null
 
-declare -A ms rss
+declare -A ms cpu rss
 run() { # kind
     local out
     case $1 in
@@ -29,11 +29,13 @@ run() { # kind
         out=$(MIVO_SETTINGS=$fresh/settings.sqlite XDG_CACHE_HOME=$fresh/cache \
               "$build/bench/startup_watch" --settle "$settle" "$program" 2>/dev/null) ;;
     esac
-    local t r
+    local t c r
     t=$(sed -n 's/.*startup_ms=\([0-9.]*\).*/\1/p' <<<"$out")
+    c=$(sed -n 's/.*cpu_ms=\([0-9.]*\).*/\1/p' <<<"$out")
     r=$(sed -n 's/.*rss_kib=\([0-9]*\).*/\1/p' <<<"$out")
-    printf '  %-9s %8s ms %8s KiB\n' "$1" "${t:-?}" "${r:-?}"
+    printf '  %-9s %8s ms (running %6s ms) %8s KiB\n' "$1" "${t:-?}" "${c:-?}" "${r:-?}"
     ms[$1]+="${t} "
+    cpu[$1]+="${c} "
     rss[$1]+="${r} "
 }
 
@@ -50,10 +52,14 @@ echo "load after: $(load)"
 # shellcheck disable=SC2086
 {
     bare_ms=$(median ${ms[bare]}); prog_ms=$(median ${ms[program]}); first_ms=$(median ${ms[first-run]})
+    bare_cpu=$(median ${cpu[bare]}); prog_cpu=$(median ${cpu[program]}); first_cpu=$(median ${cpu[first-run]})
     bare_rss=$(median ${rss[bare]}); prog_rss=$(median ${rss[program]})
 }
 echo "median start-up: bare $bare_ms ms, program $prog_ms ms, first run $first_ms ms"
-awk -v b="$bare_ms" -v p="$prog_ms" -v f="$first_ms" -v br="$bare_rss" -v pr="$prog_rss" 'BEGIN {
+echo "median time running until mapped: bare $bare_cpu ms, program $prog_cpu ms, first run $first_cpu ms"
+awk -v b="$bare_ms" -v p="$prog_ms" -v f="$first_ms" -v br="$bare_rss" -v pr="$prog_rss" \
+    -v bc="$bare_cpu" -v pc="$prog_cpu" -v fc="$first_cpu" 'BEGIN {
     printf "start-up ratio %.2f (at most 1.25), first-run ratio %.2f (at most 1.35)\n", p / b, f / b
+    printf "running-time ratios (steadier on a busy machine): %.2f, first run %.2f\n", pc / bc, fc / bc
     printf "resident after 3 s: bare %.1f MiB, program %.1f MiB, ratio %.2f (at most 1.1)\n", br / 1024, pr / 1024, pr / br
 }'

@@ -4,10 +4,13 @@
 // the program and the bare Qt window are measured the same way.
 //
 //   startup_watch [--settle SECONDS] PROGRAM [ARGS...]
-//   prints: startup_ms=<ms> rss_kib=<KiB> anon_kib=<KiB>
+//   prints: startup_ms=<ms> cpu_ms=<ms> wait_ms=<ms> rss_kib=<KiB> anon_kib=<KiB>
+//   (cpu_ms and wait_ms: the program's time running and waiting for a CPU
+//   until its window was mapped)
 #include <xcb/xcb.h>
 
 #include <cerrno>
+#include <dirent.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +42,37 @@ long statusKib(pid_t pid, const char *field)
             return std::strtol(line.c_str() + n + 1, nullptr, 10);
     }
     return -1;
+}
+
+// Time the process's threads have spent running, and waiting for a CPU, in
+// ms (from /proc/<pid>/task/*/schedstat): on a busy machine the first tells
+// the work done apart from the wait.
+struct CpuTimes
+{
+    double running = -1;
+    double waiting = -1;
+};
+
+CpuTimes cpuTimes(pid_t pid)
+{
+    CpuTimes t;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR *dir = opendir(tasks.c_str());
+    if (!dir)
+        return t;
+    t.running = t.waiting = 0;
+    while (dirent *entry = readdir(dir)) {
+        if (entry->d_name[0] == '.')
+            continue;
+        std::ifstream stat(tasks + "/" + entry->d_name + "/schedstat");
+        double run = 0, wait = 0;
+        if (stat >> run >> wait) {
+            t.running += run / 1e6;
+            t.waiting += wait / 1e6;
+        }
+    }
+    closedir(dir);
+    return t;
 }
 
 int usage()
@@ -85,6 +119,7 @@ int main(int argc, char *argv[])
     }
 
     double mapped = -1;
+    CpuTimes cpu;
     pollfd pfd{xcb_get_file_descriptor(x), POLLIN, 0};
     while (mapped < 0) {
         if (nowMs() - launched > 60000)
@@ -97,8 +132,10 @@ int main(int argc, char *argv[])
         if (poll(&pfd, 1, 50) < 0 && errno != EINTR)
             break;
         while (xcb_generic_event_t *event = xcb_poll_for_event(x)) {
-            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && mapped < 0)
+            if ((event->response_type & 0x7f) == XCB_MAP_NOTIFY && mapped < 0) {
                 mapped = nowMs();
+                cpu = cpuTimes(pid);
+            }
             std::free(event);
         }
         if (xcb_connection_has_error(x))
@@ -118,6 +155,7 @@ int main(int argc, char *argv[])
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     xcb_disconnect(x);
-    std::printf("startup_ms=%.2f rss_kib=%ld anon_kib=%ld\n", mapped - launched, rss, anon);
+    std::printf("startup_ms=%.2f cpu_ms=%.2f wait_ms=%.2f rss_kib=%ld anon_kib=%ld\n", mapped - launched,
+                cpu.running, cpu.waiting, rss, anon);
     return 0;
 }
