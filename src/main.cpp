@@ -1,6 +1,7 @@
 #include "platform/QtPlatform.h"
 #include "shell/Application.h"
 #include "shell/MenuIcons.h"
+#include "widgets/PictureCache.h"
 
 #include <QApplication>
 
@@ -10,7 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("htmltagmivo"));
     QApplication::setDesktopFileName(QStringLiteral("htmltagmivo"));
     // The pictures drawn on the first start are read back on the next ones.
-    mivo::keepPicturesIn(mivo::pictureFolder());
+    mivo::keepPicturesIn(mivo::pictureFolder(), mivo::pictureStamp());
     QApplication::setWindowIcon(mivo::programIcon());
 
     mivo::QtPlatform platform;

@@ -1,17 +1,13 @@
 #include "shell/MenuIcons.h"
 
-#include "shell/PictureCache.h"
 #include "shell/Version.h"
+#include "widgets/PictureCache.h"
 
-#include <QDir>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
-#include <QStandardPaths>
 #include <QtMath>
 
 #include <algorithm>
@@ -25,25 +21,17 @@ namespace mivo {
 
 namespace {
 
+// Bump when a drawing here or in the title bar changes, so kept copies are
+// drawn anew.
+constexpr int kDrawingRevision = 3;
+
 constexpr int kSide = 48;
-
-// Bump when a drawing below changes, so kept copies are drawn anew.
-constexpr int kDrawingRevision = 2;
-
-QPointer<PictureCache> g_pictures;
-
-PictureCache &pictures()
-{
-    if (!g_pictures)
-        keepPicturesIn({});
-    return *g_pictures;
-}
 
 // A rounded tile in a gradient of `base`, with a drawing on top, at the
 // screen's pixel ratio.
 QIcon tile(const QString &name, const QColor &base, const std::function<void(QPainter &)> &draw)
 {
-    return QIcon(pictures().picture(name, [&](qreal ratio) {
+    return QIcon(programPictures().picture(name, [&](qreal ratio) {
         const int side = qCeil(kSide * ratio);
         QImage pm(side, side, QImage::Format_ARGB32_Premultiplied);
         pm.setDevicePixelRatio(ratio);
@@ -213,7 +201,7 @@ std::vector<uchar> spread(const std::vector<uchar> &alpha, int width, int height
 
 QPixmap titlePicture(int height)
 {
-    return pictures().picture(u"title-"_s + QString::number(height), [height](qreal ratio) {
+    return programPictures().picture(u"title-"_s + QString::number(height), [height](qreal ratio) {
         QFont f(u"Serif"_s);
         f.setPixelSize(height * 3 / 4);
         f.setBold(true);
@@ -280,22 +268,9 @@ QPixmap titlePicture(int height)
     });
 }
 
-void keepPicturesIn(const QString &folder)
+QString pictureStamp()
 {
-    delete g_pictures.data();
-    const qreal ratio = qApp->devicePixelRatio();
-    const QString file =
-        folder.isEmpty() ? QString() : folder + u"/pictures-x"_s + QString::number(ratio) + u".cache"_s;
-    g_pictures = new PictureCache(file, versionText() + u'/' + QString::number(kDrawingRevision), ratio);
-    g_pictures->setParent(qApp);
-}
-
-QString pictureFolder()
-{
-    QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    if (cache.isEmpty())
-        cache = QDir::homePath() + u"/.cache"_s;
-    return cache + u"/htmltagmivo"_s;
+    return versionText() + u'/' + QString::number(kDrawingRevision);
 }
 
 } // namespace mivo

@@ -1,7 +1,7 @@
 // The pictures the program draws itself are drawn once and read back from
 // their file on the next start; a file that does not fit is never used.
 
-#include "shell/PictureCache.h"
+#include "widgets/PictureCache.h"
 
 #include <QFile>
 #include <QImage>

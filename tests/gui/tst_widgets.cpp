@@ -1,6 +1,8 @@
-// The shared widgets: the colour button's patch and the tags box's text.
+// The shared widgets: the colour button's patch, the tags box's text and the
+// title bar's caption.
 
 #include "widgets/ColorSwatch.h"
+#include "widgets/GradientTitle.h"
 #include "widgets/TagsBox.h"
 
 #include <QImage>
@@ -89,6 +91,32 @@ private Q_SLOTS:
         // Built anew, it is exact again.
         box.setTags(u"x\ry"_s);
         QCOMPARE(box.tags(), u"x\ry"_s);
+    }
+
+    void theTitleBarFitsAndShowsItsCaption()
+    {
+        GradientTitle title(u"Special Font Tags"_s);
+        const QFontMetrics fm(title.font());
+        QCOMPARE(title.sizeHint(), QSize(fm.horizontalAdvance(u"Special Font Tags"_s) + 32, fm.height() + 14));
+
+        title.setCaption(u"Frames Mivo"_s);
+        QCOMPARE(title.caption(), u"Frames Mivo"_s);
+        QCOMPARE(title.sizeHint().width(), fm.horizontalAdvance(u"Frames Mivo"_s) + 32);
+
+        // White letters on the gradient, and only where the caption stands.
+        title.setColors(Qt::black, Qt::black);
+        title.resize(title.sizeHint() + QSize(100, 0));
+        const QImage shown = title.grab().toImage();
+        auto whiteIn = [&](const QRect &area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (qGray(shown.pixel(x, y)) > 200)
+                        return true;
+            return false;
+        };
+        const int captionEnd = 12 + fm.horizontalAdvance(u"Frames Mivo"_s);
+        QVERIFY(whiteIn(QRect(12, 0, captionEnd - 12, shown.height())));
+        QVERIFY(!whiteIn(QRect(captionEnd + 4, 0, shown.width() - captionEnd - 4, shown.height())));
     }
 };
 

@@ -1,21 +1,28 @@
-#include "shell/PictureCache.h"
+#include "widgets/PictureCache.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPointer>
+#include <QStandardPaths>
 
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace mivo {
 
 namespace {
 
 constexpr quint32 kMagic = 0x4d505643; // "MPVC"
-constexpr quint32 kLayout = 1;
+constexpr quint32 kLayout = 2;
 constexpr int kLargest = 4096;
+
+QPointer<PictureCache> g_pictures;
 
 } // namespace
 
@@ -26,8 +33,10 @@ PictureCache::PictureCache(QString file, QString stamp, qreal ratio)
 
 QPixmap PictureCache::picture(const QString &name, const std::function<QImage(qreal ratio)> &draw)
 {
-    load();
-    const auto kept = m_pictures.constFind(name);
+    readIndex();
+    auto kept = m_pictures.constFind(name);
+    if (kept == m_pictures.constEnd() && readStored(name))
+        kept = m_pictures.constFind(name);
     if (kept != m_pictures.constEnd())
         return *kept;
     QImage image = draw(m_ratio);
@@ -45,11 +54,14 @@ QPixmap PictureCache::picture(const QString &name, const std::function<QImage(qr
     return pm;
 }
 
-void PictureCache::load()
+// The file: a heading (magic, layout, stamp, ratio), the number of pictures,
+// then each picture's name, width and height, and its rows of premultiplied
+// ARGB pixels.
+void PictureCache::readIndex()
 {
-    if (m_loaded)
+    if (m_indexed)
         return;
-    m_loaded = true;
+    m_indexed = true;
     if (m_file.isEmpty())
         return;
     QFile file(m_file);
@@ -64,34 +76,55 @@ void PictureCache::load()
     if (in.status() != QDataStream::Ok || magic != kMagic || layout != kLayout || stamp != m_stamp
         || ratio != m_ratio || count < 0 || count > 1000)
         return;
-    QHash<QString, QPixmap> read;
+    QHash<QString, Stored> index;
     for (qint32 i = 0; i < count; ++i) {
         QString name;
         qint32 width = 0, height = 0;
         in >> name >> width >> height;
         if (in.status() != QDataStream::Ok || width <= 0 || height <= 0 || width > kLargest || height > kLargest)
             return;
-        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-        const int rowBytes = width * 4;
-        for (int y = 0; y < height; ++y) {
-            if (in.readRawData(reinterpret_cast<char *>(image.scanLine(y)), rowBytes) != rowBytes)
-                return;
-        }
-        image.setDevicePixelRatio(m_ratio);
-        read.insert(name, QPixmap::fromImage(std::move(image)));
+        const qint64 bytes = qint64(width) * height * 4;
+        index.insert(name, {file.pos(), width, height});
+        if (in.skipRawData(int(bytes)) != bytes)
+            return;
     }
     // A damaged or cut-short file is not used at all.
-    m_pictures = std::move(read);
+    m_stored = std::move(index);
+}
+
+bool PictureCache::readStored(const QString &name)
+{
+    const auto stored = m_stored.constFind(name);
+    if (stored == m_stored.constEnd())
+        return false;
+    const Stored s = *stored;
+    m_stored.erase(stored);
+    QFile file(m_file);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(s.offset))
+        return false;
+    QImage image(s.width, s.height, QImage::Format_ARGB32_Premultiplied);
+    const qint64 rowBytes = qint64(s.width) * 4;
+    for (int y = 0; y < s.height; ++y) {
+        if (file.read(reinterpret_cast<char *>(image.scanLine(y)), rowBytes) != rowBytes)
+            return false;
+    }
+    image.setDevicePixelRatio(m_ratio);
+    m_pictures.insert(name, QPixmap::fromImage(std::move(image)));
+    return true;
 }
 
 bool PictureCache::save()
 {
     if (m_file.isEmpty() || !m_changed)
         return !m_file.isEmpty();
+    // What the file holds and this run did not ask for is kept as well.
+    const QStringList unread = m_stored.keys();
+    for (const QString &name : unread)
+        readStored(name);
     if (!QDir().mkpath(QFileInfo(m_file).absolutePath()))
         return false;
     // Written beside the file and moved over it, so a reader never sees half of it.
-    const QString temporary = m_file + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+    const QString temporary = m_file + u".%1.tmp"_s.arg(QCoreApplication::applicationPid());
     {
         QFile file(temporary);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -115,6 +148,31 @@ bool PictureCache::save()
     }
     m_changed = false;
     return true;
+}
+
+PictureCache &programPictures()
+{
+    if (!g_pictures)
+        keepPicturesIn({}, {});
+    return *g_pictures;
+}
+
+void keepPicturesIn(const QString &folder, const QString &stamp)
+{
+    delete g_pictures.data();
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QString file =
+        folder.isEmpty() ? QString() : folder + u"/pictures-x"_s + QString::number(ratio) + u".cache"_s;
+    g_pictures = new PictureCache(file, stamp, ratio);
+    g_pictures->setParent(qApp);
+}
+
+QString pictureFolder()
+{
+    QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty())
+        cache = QDir::homePath() + u"/.cache"_s;
+    return cache + u"/htmltagmivo"_s;
 }
 
 } // namespace mivo

@@ -1,9 +1,10 @@
 #pragma once
 
 // Pictures the program draws itself (the main menu's buttons, the title, the
-// program icon), drawn once at the screen's pixel ratio and kept: in memory,
-// and, when a file is named, in that file for the next start, so that a start
-// reads them instead of drawing them again.
+// program icon, the captions of the title bars), drawn once at the screen's
+// pixel ratio and kept: in memory, and, when a file is named, in that file
+// for the next start, so that a start reads them instead of drawing them
+// (and loads no font just to draw them).
 
 #include <QHash>
 #include <QObject>
@@ -26,7 +27,7 @@ public:
 
     // The picture of that name, drawn by `draw` (which gets the pixel ratio)
     // when it is not kept yet. A new picture is written to the file once the
-    // program is idle again.
+    // program is idle again. Pictures kept in the file are read when first asked for.
     QPixmap picture(const QString &name, const std::function<QImage(qreal ratio)> &draw);
 
     // Writes every kept picture to the file, when pictures were drawn since
@@ -34,15 +35,32 @@ public:
     bool save();
 
 private:
-    void load();
+    // A picture in the file, not read yet.
+    struct Stored
+    {
+        qint64 offset;
+        int width;
+        int height;
+    };
+
+    void readIndex();
+    bool readStored(const QString &name);
 
     QString m_file;
     QString m_stamp;
     qreal m_ratio;
-    bool m_loaded = false;
+    bool m_indexed = false;
     bool m_changed = false;
     bool m_saveQueued = false;
     QHash<QString, QPixmap> m_pictures;
+    QHash<QString, Stored> m_stored;
 };
+
+// The program's pictures. Kept in memory only, unless keepPicturesIn() named
+// a folder (main does, after making the application object).
+PictureCache &programPictures();
+void keepPicturesIn(const QString &folder, const QString &stamp);
+// The folder of the user's cache for this program.
+QString pictureFolder();
 
 } // namespace mivo
