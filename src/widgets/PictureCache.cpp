@@ -31,6 +31,8 @@ PictureCache::PictureCache(QString file, QString stamp, qreal ratio)
 {
 }
 
+PictureCache::~PictureCache() = default;
+
 QPixmap PictureCache::picture(const QString &name, const std::function<QImage(qreal ratio)> &draw)
 {
     readIndex();
@@ -64,10 +66,10 @@ void PictureCache::readIndex()
     m_indexed = true;
     if (m_file.isEmpty())
         return;
-    QFile file(m_file);
-    if (!file.open(QIODevice::ReadOnly))
+    auto file = std::make_unique<QFile>(m_file);
+    if (!file->open(QIODevice::ReadOnly))
         return;
-    QDataStream in(&file);
+    QDataStream in(file.get());
     quint32 magic = 0, layout = 0;
     QString stamp;
     double ratio = 0;
@@ -84,12 +86,13 @@ void PictureCache::readIndex()
         if (in.status() != QDataStream::Ok || width <= 0 || height <= 0 || width > kLargest || height > kLargest)
             return;
         const qint64 bytes = qint64(width) * height * 4;
-        index.insert(name, {file.pos(), width, height});
+        index.insert(name, {file->pos(), width, height});
         if (in.skipRawData(int(bytes)) != bytes)
             return;
     }
     // A damaged or cut-short file is not used at all.
     m_stored = std::move(index);
+    m_source = std::move(file);
 }
 
 bool PictureCache::readStored(const QString &name)
@@ -99,13 +102,12 @@ bool PictureCache::readStored(const QString &name)
         return false;
     const Stored s = *stored;
     m_stored.erase(stored);
-    QFile file(m_file);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(s.offset))
+    if (!m_source || !m_source->seek(s.offset))
         return false;
     QImage image(s.width, s.height, QImage::Format_ARGB32_Premultiplied);
     const qint64 rowBytes = qint64(s.width) * 4;
     for (int y = 0; y < s.height; ++y) {
-        if (file.read(reinterpret_cast<char *>(image.scanLine(y)), rowBytes) != rowBytes)
+        if (m_source->read(reinterpret_cast<char *>(image.scanLine(y)), rowBytes) != rowBytes)
             return false;
     }
     image.setDevicePixelRatio(m_ratio);
@@ -121,6 +123,7 @@ bool PictureCache::save()
     const QStringList unread = m_stored.keys();
     for (const QString &name : unread)
         readStored(name);
+    m_source.reset();
     if (!QDir().mkpath(QFileInfo(m_file).absolutePath()))
         return false;
     // Written beside the file and moved over it, so a reader never sees half of it.

@@ -11,7 +11,9 @@
 #include <QPixmap>
 
 #include <functional>
+#include <memory>
 
+class QFile;
 class QImage;
 
 namespace mivo {
@@ -22,6 +24,7 @@ public:
     // `stamp` names what was drawn (program version, drawing revision); a
     // file with another stamp or ratio is not used, and is rewritten.
     PictureCache(QString file, QString stamp, qreal ratio);
+    ~PictureCache() override;
 
     qreal ratio() const { return m_ratio; }
 
@@ -54,6 +57,9 @@ private:
     bool m_saveQueued = false;
     QHash<QString, QPixmap> m_pictures;
     QHash<QString, Stored> m_stored;
+    // The file as it was indexed: a newer one written meanwhile (by another
+    // copy of the program) replaces the name, not what this one reads.
+    std::unique_ptr<QFile> m_source;
 };
 
 // The program's pictures. Kept in memory only, unless keepPicturesIn() named

@@ -132,6 +132,31 @@ private Q_SLOTS:
         QCOMPARE(m_draws, 0);
     }
 
+    void aPictureAskedForLaterComesFromTheFileAsItWasRead()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"pictures"_s);
+        QImage b;
+        {
+            PictureCache first(file, u"1"_s, 1.0);
+            fetch(first, u"a"_s, 1);
+            b = fetch(first, u"b"_s, 2).toImage();
+            QVERIFY(first.save());
+        }
+        PictureCache running(file, u"1"_s, 1.0);
+        fetch(running, u"a"_s, 1);
+        {
+            // Another copy of the program, of another version, writes its own pictures meanwhile.
+            PictureCache other(file, u"2"_s, 1.0);
+            fetch(other, u"z"_s, 7);
+            fetch(other, u"b"_s, 5);
+            QVERIFY(other.save());
+        }
+        m_draws = 0;
+        QCOMPARE(fetch(running, u"b"_s, 2).toImage().convertToFormat(b.format()), b);
+        QCOMPARE(m_draws, 0);
+    }
+
     void anUnwritableFolderKeepsThePicturesInMemory()
     {
         QTemporaryDir dir;
