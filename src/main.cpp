@@ -1,7 +1,7 @@
 #include "platform/QtPlatform.h"
 #include "shell/Application.h"
 #include "shell/MenuIcons.h"
-#include "shell/StartupProbe.h"
+#include "widgets/PictureCache.h"
 
 #include <QApplication>
 
@@ -10,11 +10,12 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("htmltagmivo"));
     QApplication::setDesktopFileName(QStringLiteral("htmltagmivo"));
+    // The pictures drawn on the first start are read back on the next ones.
+    mivo::keepPicturesIn(mivo::pictureFolder(), mivo::pictureStamp());
     QApplication::setWindowIcon(mivo::programIcon());
 
     mivo::QtPlatform platform;
     mivo::Application program(platform, mivo::settingsFilePath());
     program.start();
-    mivo::installStartupProbe(program.navigator());
     return QApplication::exec();
 }

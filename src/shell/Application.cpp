@@ -5,15 +5,37 @@
 #include "shell/Random.h"
 #include "shell/frmHTML.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace mivo {
+
+namespace {
+
+// Big texts (the markup of a long input is megabytes) go back to the system
+// as soon as they are freed. Left to itself, the C library raises its limit
+// for separately mapped blocks after the first such block is freed, and later
+// big texts then come from the heap, which it keeps: every build of the same
+// input would leave the resident size higher.
+void returnBigBlocksAtOnce()
+{
+#ifdef __GLIBC__
+    static const bool done = mallopt(M_MMAP_THRESHOLD, 1024 * 1024) != 0;
+    Q_UNUSED(done);
+#endif
+}
+
+} // namespace
 
 Application::Application(Platform &platform, const QString &settingsPath)
     : m_settings(openSettings(settingsPath)),
       m_ctx{platform, *m_settings.store, programRandom(), systemClock()},
       m_navigator(std::make_unique<Navigator>(m_ctx))
 {
+    returnBigBlocksAtOnce();
 }
 
 Application::~Application() = default;

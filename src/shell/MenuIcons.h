@@ -7,7 +7,9 @@
 
 namespace mivo {
 
-// The pictures of the main menu's buttons, drawn by the program itself.
+// The pictures of the main menu's buttons, drawn by the program itself at the
+// screen's pixel ratio, once: they are kept in the program's pictures
+// (widgets/PictureCache.h).
 QIcon builderIcon(BuilderId id);
 QIcon aboutIcon();
 QIcon exitIcon();
@@ -15,5 +17,7 @@ QIcon exitIcon();
 QIcon programIcon();
 // The title picture: the program's name in large letters.
 QPixmap titlePicture(int height);
+// What the kept pictures were drawn by (program version, drawing revision).
+QString pictureStamp();
 
 } // namespace mivo

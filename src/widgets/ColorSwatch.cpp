@@ -1,5 +1,6 @@
 #include "widgets/ColorSwatch.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -48,18 +49,56 @@ void ColorButton::setBackColor(quint32 colour)
     refreshIcon();
 }
 
+namespace {
+
+// The colour patch of a colour button, painted when the button paints. Its
+// pixmaps are made afresh each time and kept nowhere, so a button that has
+// shown many colours leaves nothing behind in the program-wide pixmap cache.
+class ColorPatchEngine : public QIconEngine
+{
+public:
+    ColorPatchEngine(const QColor &colour, const QColor &rim) : m_colour(colour), m_rim(rim) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        if (mode == QIcon::Disabled)
+            painter->setOpacity(0.4);
+        painter->fillRect(rect, m_colour);
+        painter->setPen(m_rim);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pm(size);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        paint(&p, pm.rect(), mode, state);
+        return pm;
+    }
+
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal) override
+    {
+        return pixmap(size, mode, state);
+    }
+
+    QIconEngine *clone() const override { return new ColorPatchEngine(m_colour, m_rim); }
+
+private:
+    QColor m_colour;
+    QColor m_rim;
+};
+
+} // namespace
+
 void ColorButton::refreshIcon()
 {
     const int side = fontMetrics().height();
-    QPixmap patch(side * 2, side);
-    patch.fill(colorFromNumber(m_colour));
-    {
-        QPainter p(&patch);
-        p.setPen(palette().color(QPalette::Mid));
-        p.drawRect(patch.rect().adjusted(0, 0, -1, -1));
-    }
-    setIcon(QIcon(patch));
-    setIconSize(patch.size());
+    setIcon(QIcon(new ColorPatchEngine(colorFromNumber(m_colour), palette().color(QPalette::Mid))));
+    setIconSize(QSize(side * 2, side));
 }
 
 } // namespace mivo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QWidget>
 
 namespace mivo {
@@ -22,9 +23,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    QPixmap captionPicture() const;
+
     QString m_caption;
+    mutable QPixmap m_picture;
     QColor m_from{0x10, 0x24, 0x6e};
     QColor m_to{0x9c, 0xc4, 0xf0};
 };
