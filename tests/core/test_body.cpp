@@ -494,6 +494,12 @@ TEST_F(SchemeManagerTest, OfferSchemeSaveStoresOnlyOnYes)
     EXPECT_EQ(platform.messages.at(0).title, u"Save Scheme?"_s);
     EXPECT_EQ(platform.messages.at(0).buttons, MsgButtons::YesNo);
     EXPECT_EQ(platform.messages.at(0).icon, MsgIcon::Information);
+
+    // With no scheme in the box there is no key to store under: nothing is asked or written.
+    const qsizetype asked = platform.messages.size();
+    OfferSchemeSave(platform, schemes, QString(), defaultBodyColours());
+    EXPECT_EQ(platform.messages.size(), asked);
+    EXPECT_TRUE(test::storedNames(store, u"BODY\\SCHEMES"_s).isEmpty());
 }
 
 } // namespace

@@ -224,10 +224,14 @@ private Q_SLOTS:
         QCOMPARE(w->colourTexts(), (BodyColourTexts{u"FFFFFF"_s, u"800080"_s, u"000090"_s, u"8000FF"_s, u"FF00FF"_s}));
         QCOMPARE(w->buttonColour(BodyColour::Link), 0x900000u);
         QCOMPARE(w->lastValidColor(BodyColour::ALink), u"8000FF"_s);
-        // The form's Clear leaves the scheme box alone.
+        // The form's Clear leaves the scheme box and the tags already built alone.
+        QVERIFY(click(w, u"cmdBuildTags"_s));
+        const QString built = tags(w);
+        QVERIFY(built.contains(u"LINK=\"#000090\""_s));
         QVERIFY(click(w, u"cmdClear"_s));
         QCOMPARE(child<QComboBox>(w, u"cmbSchemes"_s)->currentText(), u"PLUM"_s);
         QCOMPARE(w->colourTexts(), defaultBodyColours());
+        QCOMPARE(tags(w), built);
     }
 
     void storedSchemeNamesAreListedInOrder()

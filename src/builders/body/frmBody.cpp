@@ -330,7 +330,7 @@ void frmBody::clearFields()
     setImageBox(QString());
     m_chkFolder->setChecked(true);
     m_chkIncludeBody->setChecked(true);
-    m_txtTags->setTags({});
+    // The tags already built stay, as the scheme box does.
     chooseSize(u"MEDIUM"_s);
 }
 
