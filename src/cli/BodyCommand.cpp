@@ -9,6 +9,8 @@
 #include "settings/SettingsFile.h"
 #include "shell/mdlSupportMivo.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace mivo::cli {
@@ -26,9 +28,10 @@ Result misuse(const QString &message)
     return {2, {}, u"mivo: "_s + message + u'\n'};
 }
 
-Result listSchemes(SettingsStore &store)
+// The stored schemes' names, or nothing when the body screen has never
+// stored any (it writes NONE and PLUM on its first visit).
+std::optional<QStringList> storedSchemes(SettingsStore &store)
 {
-    Result r;
     QuietPlatform platform;
     CRegistry reg(store, platform);
     reg.AutoCreate = false;
@@ -36,10 +39,32 @@ Result listSchemes(SettingsStore &store)
     try {
         reg.setKey(settingsRootPath() + u"\\BODY\\SCHEMES"_s);
     } catch (const RuntimeError &) {
-        return r; // none stored yet
+        return std::nullopt;
     }
-    for (const QString &name : reg.subKeys())
-        r.out += name + u'\n';
+    return reg.subKeys();
+}
+
+// Until schemes are stored, the command offers the two the screen starts with.
+const BuiltInScheme *builtInScheme(const QString &name)
+{
+    for (const BuiltInScheme &scheme : builtInSchemes()) {
+        if (scheme.name == name)
+            return &scheme;
+    }
+    return nullptr;
+}
+
+Result listSchemes(SettingsStore &store)
+{
+    Result r;
+    const std::optional<QStringList> stored = storedSchemes(store);
+    if (stored) {
+        for (const QString &name : *stored)
+            r.out += name + u'\n';
+    } else {
+        for (const BuiltInScheme &scheme : builtInSchemes())
+            r.out += scheme.name + u'\n';
+    }
     return r;
 }
 
@@ -106,6 +131,12 @@ CliCommand bodyCommand()
             if (value.first.compare(u"SCHEME"_s, Qt::CaseInsensitive) == 0) {
                 BodySchemeStore store(*opened.store, platform);
                 const QString name = Trim(value.second).toUpper();
+                const BuiltInScheme *builtIn = storedSchemes(*opened.store) ? nullptr : builtInScheme(name);
+                if (builtIn) {
+                    for (BodyColour colour : kBodyColours)
+                        form.colours[int(colour)] = builtIn->colours[int(colour)].toUpper();
+                    continue;
+                }
                 if (name.isEmpty() || !store.exists(name)) {
                     r.status = 2;
                     r.err += u"mivo: no stored scheme %1 (mivo body --list-schemes lists them)\n"_s.arg(value.second);

@@ -75,9 +75,11 @@ TEST(MivoBody, PrintsTheTag)
                  {{u"body"_s, u"BGCOLOR=perhaps"_s}, 2, ""},
                  {{u"body"_s, u"COLOUR=1"_s}, 2, ""},
                  {{u"body"_s, u"--list-schemes"_s, u"INCLUDETAG=0"_s}, 2, ""},
-                 // Nothing stored yet: no scheme to take, none to list.
-                 {{u"body"_s, u"SCHEME=NONE"_s}, 2, ""},
-                 {{u"body"_s, u"--list-schemes"_s}, 0, ""},
+                 // Nothing stored yet: the two schemes the screen starts with.
+                 {{u"body"_s, u"--list-schemes"_s}, 0, "NONE\nPLUM\n"},
+                 {{u"body"_s, u"SCHEME=plum"_s, u"INCLUDETAG=0"_s}, 0,
+                  "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#800080\" LINK=\"#000090\" ALINK=\"#8000FF\" VLINK=\"#FF00FF\">"},
+                 {{u"body"_s, u"SCHEME=VIOLET"_s}, 2, ""},
              });
 }
 
