@@ -147,6 +147,10 @@ private Q_SLOTS:
             QCOMPARE(child<QLineEdit>(w, u"txtImgStartNum"_s)->text(), u"1"_s);
             QVERIFY(child<QCheckBox>(w, u"chkImgFolder"_s)->isChecked());
             QVERIFY(child<QLineEdit>(w, u"txtImgDir"_s)->text().isEmpty());
+            // "Use folder names:" stands under the folder's label, not across the tab.
+            QWidget *folderNames = child<QWidget>(w, u"chkImgFolder"_s);
+            QWidget *folderLabel = child<QWidget>(w, u"lblImgDir"_s);
+            QCOMPARE(folderNames->mapTo(w, QPoint()).x(), folderLabel->mapTo(w, QPoint()).x());
         }
     }
 

@@ -419,7 +419,7 @@ QWidget *frmList::buildImagePage()
     folderRow->addWidget(m_cmdImgGetDir);
     layout->addLayout(folderRow);
     m_chkImgFolder = captionFirst<QCheckBox>(u"chkImgFolder"_s, u"Use folder names:"_s, page);
-    layout->addWidget(m_chkImgFolder);
+    layout->addWidget(m_chkImgFolder, 0, Qt::AlignLeft | Qt::AlignAbsolute); // the box reads right to left
     layout->addStretch(1);
 
     auto *buttons = new QHBoxLayout;
