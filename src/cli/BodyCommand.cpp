@@ -92,11 +92,11 @@ CliCommand bodyCommand()
             } else if (arg == u"--list-schemes"_s) {
                 list = true;
             } else if (arg.startsWith(u"--"_s)) {
-                return misuse(u"unknown option %1"_s.arg(arg));
+                return misuse(u"unknown option %1"_s.arg(shownText(arg)));
             } else {
                 const qsizetype eq = arg.indexOf(u'=');
                 if (eq <= 0)
-                    return misuse(u"expected NAME=VALUE, got %1"_s.arg(arg));
+                    return misuse(u"expected NAME=VALUE, got %1"_s.arg(shownText(arg)));
                 values.append({arg.left(eq), ToCrLf(arg.mid(eq + 1))});
             }
         }
@@ -139,7 +139,7 @@ CliCommand bodyCommand()
                 }
                 if (name.isEmpty() || !store.exists(name)) {
                     r.status = 2;
-                    r.err += u"mivo: no stored scheme %1 (mivo body --list-schemes lists them)\n"_s.arg(value.second);
+                    r.err += u"mivo: no stored scheme %1 (mivo body --list-schemes lists them)\n"_s.arg(shownText(value.second));
                     return r;
                 }
                 try {

@@ -44,7 +44,7 @@ CliCommand framesCommand()
                 else if (value.second.compare(u"columns"_s, Qt::CaseInsensitive) == 0)
                     rowsFirst = false;
                 else
-                    return misuse(u"ORIENT takes rows or columns, not %1"_s.arg(value.second));
+                    return misuse(u"ORIENT takes rows or columns, not %1"_s.arg(shownText(value.second)));
             } else if (findSetting(frameSettings(), value.first)) {
                 QString message;
                 if (!applyValues({value}, frameSettings(), form, &message))
@@ -72,7 +72,7 @@ CliCommand framesCommand()
             case FrameValueResult::Set:
                 break;
             case FrameValueResult::NotACellName:
-                return misuse(u"unknown value name %1"_s.arg(name));
+                return misuse(u"unknown value name %1"_s.arg(shownText(name)));
             case FrameValueResult::NoSuchLine:
                 return misuse(u"%1: no such line in a grid of %2 rows by %3 columns"_s.arg(name)
                                   .arg(frameCount(form.rows))

@@ -57,7 +57,7 @@ bool pickPicture(const QString &path, ImageForm &form, Result &r)
     const QFileInfo info(path);
     if (!info.isFile()) {
         r.status = 1;
-        r.err += u"mivo: no such file: %1\n"_s.arg(path);
+        r.err += u"mivo: no such file: %1\n"_s.arg(shownText(path));
         return false;
     }
     form.fullPath = info.absoluteFilePath();
@@ -72,7 +72,7 @@ bool pickPicture(const QString &path, ImageForm &form, Result &r)
         form.width = QString::number(size->width());
         form.height = QString::number(size->height());
     } else {
-        r.err += u"mivo: cannot show %1 as a picture (%2); WIDTH and HEIGHT stay as they were\n"_s.arg(path, why);
+        r.err += u"mivo: cannot show %1 as a picture (%2); WIDTH and HEIGHT stay as they were\n"_s.arg(shownText(path), why);
     }
     return true;
 }

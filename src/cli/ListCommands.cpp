@@ -69,7 +69,7 @@ struct ListOptions
         if (is(name, u"KIND")) {
             kind = readKind(value);
             if (!kind)
-                *message = u"KIND=%1: give ordered, unordered or definition"_s.arg(value);
+                *message = u"KIND=%1: give ordered, unordered or definition"_s.arg(shownText(value));
         } else if (is(name, u"TYPE")) {
             type = value;
         } else if (is(name, u"START")) {
@@ -77,7 +77,7 @@ struct ListOptions
         } else if (is(name, u"COMPACT")) {
             const std::optional<bool> box = readBox(value);
             if (!box)
-                *message = u"COMPACT=%1: give 0 or 1"_s.arg(value);
+                *message = u"COMPACT=%1: give 0 or 1"_s.arg(shownText(value));
             compact = box.value_or(false);
         } else {
             return false;
@@ -131,7 +131,7 @@ Result runList(const Invocation &inv)
             }
             termOpen = false;
         } else {
-            return misuse(u"unknown value name %1"_s.arg(name));
+            return misuse(u"unknown value name %1"_s.arg(shownText(name)));
         }
     }
     if (const QString problem = options.problem(); !problem.isEmpty())
@@ -173,7 +173,7 @@ Result runImageList(const Invocation &inv)
         } else if (is(name, u"USEFOLDERS") || is(name, u"FULLHTML")) {
             const std::optional<bool> box = readBox(value);
             if (!box)
-                return misuse(u"%1=%2: give 0 or 1"_s.arg(name, value));
+                return misuse(u"%1=%2: give 0 or 1"_s.arg(name, shownText(value)));
             (is(name, u"USEFOLDERS") ? useFolders : fullHtml) = *box;
         } else if (is(name, u"TITLE")) {
             title = value;
@@ -184,7 +184,7 @@ Result runImageList(const Invocation &inv)
                 return misuse(u"%1: DESC takes a row number from 1, as DESC1="_s.arg(name));
             descriptions.append({row, value});
         } else {
-            return misuse(u"unknown value name %1"_s.arg(name));
+            return misuse(u"unknown value name %1"_s.arg(shownText(name)));
         }
     }
     if (const QString problem = options.problem(); !problem.isEmpty())

@@ -63,12 +63,12 @@ CliCommand tableCliCommand()
             try {
                 if (!applyTableValue(form, name, value)) {
                     r.status = 2;
-                    r.err += u"mivo: unknown value name %1\n"_s.arg(name);
+                    r.err += u"mivo: unknown value name %1\n"_s.arg(shownText(name));
                     return r;
                 }
             } catch (const RuntimeError &e) {
                 r.status = 2;
-                r.err += u"mivo: %1=%2: %3\n"_s.arg(name, value, e.description);
+                r.err += u"mivo: %1=%2: %3\n"_s.arg(name, shownText(value), e.description);
                 return r;
             }
         }

@@ -69,14 +69,14 @@ TEST(MivoFrames, RefusalsSayWhyOnStandardError)
         {{u"frames"_s, u"ROWS=0.4"_s, u"COLUMNS=2"_s, u"ORIENT=columns"_s}, 1,
          "Improper number of rows/columns entered, please try again.\n"},
         {{u"frames"_s, u"ROWS=2"_s, u"COLUMNS=1"_s, u"ORIENT=rows"_s, u"NAME1.1=a"_s}, 1,
-         "Invalid 'Name' for page!\nmivo: NAME2.1 is empty\n"},
-        {oneFrame + QStringList{u"BORDER=251"_s}, 1, "mivo: the border size 251 is above 250; nothing is built\n"},
+         "Invalid 'Name' for page!\nmivo: frames: NAME2.1 is empty\n"},
+        {oneFrame + QStringList{u"BORDER=251"_s}, 1, "mivo: frames: the border size 251 is above 250; nothing is built\n"},
         {{u"frames"_s, u"ROWS=2"_s, u"COLUMNS=2"_s}, 2, "ORIENT"},
         {{u"frames"_s, u"COLUMNS=2"_s, u"ORIENT=rows"_s}, 2, "ROWS and COLUMNS"},
         {oneFrame + QStringList{u"ORIENT=diagonal"_s}, 2, "ORIENT takes rows or columns"},
         {oneFrame + QStringList{u"SIZE2=5"_s}, 2, "SIZE2: no such line in a grid of 1 rows by 1 columns"},
-        {oneFrame + QStringList{u"NAME1=x"_s}, 2, "unknown value name NAME1"},
-        {oneFrame + QStringList{u"NOFRAME=7"_s}, 2, "NOFRAME=7"},
+        {oneFrame + QStringList{u"NAME1=x"_s}, 2, "unknown value name 'NAME1'"},
+        {oneFrame + QStringList{u"NOFRAME=7"_s}, 2, "NOFRAME='7'"},
     };
     CliRunner cli;
     for (const auto &c : cases) {

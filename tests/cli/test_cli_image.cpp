@@ -75,7 +75,7 @@ TEST(MivoImage, ErrorsAndMisuse)
 
     r = cli.run({u"image"_s, u"--file"_s, u"/no/such/picture.gif"_s});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "mivo: no such file: /no/such/picture.gif\n");
+    EXPECT_EQ(r.err, "mivo: image: no such file: '/no/such/picture.gif'\n");
 }
 
 TEST(MivoImage, FileGivesNameFolderAndSizeOfRealPictures)
@@ -107,7 +107,7 @@ TEST(MivoImage, FileGivesNameFolderAndSizeOfRealPictures)
     const CliRun r = cli.run({u"image"_s, u"--file"_s, folder + u"/notes.txt"_s, u"FOLDER=0"_s});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "<IMG SRC=\"notes.txt\" BORDER=0>");
-    EXPECT_TRUE(r.err.startsWith("mivo: cannot show ")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.startsWith("mivo: image: cannot show ")) << r.err.toStdString();
 }
 
 TEST(MivoImage, SavedStartsFromTheSectionAndTheFirstAlias)

@@ -65,7 +65,7 @@ TEST(CliList, BuildsAndRefuses)
              0,
              "<DL COMPACT>||  <DT>|  <DD>alone|  <DT>t|  <DD>||</DL>"},
             {{u"list"_s, u"ITEM=a"_s}, 2, "KIND"},
-            {{u"list"_s, u"KIND=numbered"_s, u"ITEM=a"_s}, 2, "KIND=numbered"},
+            {{u"list"_s, u"KIND=numbered"_s, u"ITEM=a"_s}, 2, "KIND='numbered'"},
             {{u"list"_s, u"KIND=ordered"_s}, 2, "ITEM"},
             {{u"list"_s, u"KIND=unordered"_s, u"START=2"_s, u"ITEM=a"_s}, 2, "START"},
             {{u"list"_s, u"KIND=definition"_s, u"ITEM=a"_s}, 2, "TERM"},

@@ -91,9 +91,9 @@ TEST(MivoTable, RefusalsGoToStandardError)
     } cases[] = {
         {{u"table"_s, u"COLUMNS0=0"_s}, 1, "Please enter a number of columns from 1 to 32767.\n"},
         {{u"table"_s, u"COLUMNS0="_s, u"--add"_s, u"/a.gif"_s}, 1, "Please enter a number of columns from 1 to 32767.\n"},
-        {{u"table"_s, u"--dir"_s, u"/no/such/folder"_s}, 1, "mivo: There is no folder \"/no/such/folder\".\n"},
-        {{u"table"_s, u"NUMLIST=-1"_s}, 2, "mivo: NUMLIST=-1: Invalid property value\n"},
-        {{u"table"_s, u"LISTFILE=x"_s}, 2, "mivo: unknown value name LISTFILE\n"},
+        {{u"table"_s, u"--dir"_s, u"/no/such/folder"_s}, 1, "mivo: table: There is no folder \"/no/such/folder\".\n"},
+        {{u"table"_s, u"NUMLIST=-1"_s}, 2, "mivo: table: NUMLIST='-1': Invalid property value\n"},
+        {{u"table"_s, u"LISTFILE=x"_s}, 2, "mivo: table: unknown value name 'LISTFILE'\n"},
     };
     CliRunner cli;
     for (const auto &c : cases) {
