@@ -37,6 +37,8 @@ RuntimeError storeCommitError(long code)
     switch (code) {
     case regerr::AccessDenied:
         return {70, u"SaveSettings"_s, u"Permission denied"_s};
+    case regerr::Busy:
+        return {70, u"SaveSettings"_s, u"Permission denied: the settings file is locked by another program"_s};
     case regerr::DiskFull:
         return {61, u"SaveSettings"_s, u"Disk full"_s};
     default:
