@@ -306,6 +306,11 @@ long SqliteStore::connect(bool forWriting, bool checking)
         // Never opened: a FIFO would wait for a writer.
         m_lastError = u"%1 is %2, not a file"_s.arg(QDir::toNativeSeparators(m_path), notARegularFile(m_path));
         return regerr::IoFailed;
+    } else if (st.st_size == 0 && !forWriting) {
+        // Empty (or killed while it was being made): nothing to read, and
+        // nothing to open: a journal left by that kill is rolled back by
+        // the first write.
+        return regerr::Success;
     } else {
         flags = m_readOnly || checking ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     }
@@ -326,10 +331,20 @@ long SqliteStore::connect(bool forWriting, bool checking)
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_handler(m_db, &SqliteStore::onBusy, this);
+    // A commit in the write-ahead journal stays whole without waiting for
+    // the disk; only the newest saves could be lost to a power cut.
+    exec("PRAGMA synchronous=NORMAL");
 
     FileKind kind = FileKind::Foreign;
     rc = classify(&kind);
     if (rc != SQLITE_OK) {
+        if (checking && !m_readOnly
+            && (rc == SQLITE_READONLY_ROLLBACK || rc == SQLITE_READONLY_RECOVERY)) {
+            // A program was killed while writing: the first connection that
+            // may write rolls its journal back before using the file.
+            disconnect();
+            return regerr::Success;
+        }
         m_damaged = isDamaged(rc);
         if (m_damaged)
             m_lastError = u"The settings file is damaged or no database."_s;
@@ -415,7 +430,6 @@ long SqliteStore::startWriting()
         m_schema = true;
         m_needsId = false;
     }
-    exec("PRAGMA synchronous=NORMAL");
     return regerr::Success;
 }
 
