@@ -30,8 +30,8 @@ const char *const kStatements[] = {
     "INSERT INTO keys(parent, name, fold) VALUES(?1, ?2, ?3)",
     "SELECT name, type, data FROM vals WHERE key = ?1 ORDER BY id",
     "SELECT name FROM keys WHERE parent = ?1 ORDER BY fold",
-    "INSERT INTO vals(key, name, fold, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
-    "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data",
+    ("INSERT INTO vals(key, name, fold, type, data) VALUES(?1, ?2, ?3, ?4, ?5) "
+     "ON CONFLICT(key, fold) DO UPDATE SET type = excluded.type, data = excluded.data"),
     "DELETE FROM vals WHERE key = ?1 AND fold = ?2",
     "SELECT count(*) FROM keys WHERE parent = ?1",
     "DELETE FROM keys WHERE id = ?1",
@@ -187,8 +187,10 @@ SqliteStore::OpenResult SqliteStore::open(const QString &path, bool readOnly)
         if (m_kind == FileKind::Foreign) {
             result = OpenResult::Foreign;
         } else {
+            // The whole check, indexes too: a settings file is small, and an
+            // index that misses rows would hide saved sections.
             sqlite3_stmt *check = nullptr;
-            int qrc = sqlite3_prepare_v2(m_db, "PRAGMA quick_check", -1, &check, nullptr);
+            int qrc = sqlite3_prepare_v2(m_db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
             bool ok = false;
             if (qrc == SQLITE_OK) {
                 qrc = sqlite3_step(check);

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -32,10 +33,14 @@ const mivo::SettingsTable<Form> &table()
     return t;
 }
 
+// Keeps the messages the program would show.
 class QuietPlatform : public mivo::HeadlessPlatform
 {
+public:
+    QStringList shown;
+
 protected:
-    void report(const QString &, const QString &) override {}
+    void report(const QString &text, const QString &) override { shown.append(text); }
 };
 
 QTemporaryDir *folder;
@@ -75,7 +80,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Form back;
     bool saveExit = false;
     section.load(back, saveExit);
-    if (!opened.readOnly && back.b != QStringLiteral("two"))
-        std::abort(); // what a writable store saved must read back
+    // A save that said nothing must read back: a failure is never silent.
+    if (!opened.readOnly && platform.shown.isEmpty() && back.b != QStringLiteral("two")) {
+        std::fprintf(stderr, "saved silently but read back \"%s\"\n", qPrintable(back.b));
+        std::abort();
+    }
     return 0;
 }
