@@ -26,7 +26,8 @@ else
 fi
 rm -rf "$probe"
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compilers[@]}" \
+# -O1: the usual level for sanitizers, and quicker to build than -O2.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" "${compilers[@]}" \
     -DMIVO_SANITIZE=ON -DMIVO_FUZZ=$fuzz -DMIVO_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --parallel "$jobs"
 
