@@ -4,6 +4,7 @@
 
 #include "settings/SavedSettings.h"
 #include "settings/SqliteStore.h"
+#include "support/WideSection.h"
 
 #include <QTemporaryDir>
 
@@ -14,25 +15,9 @@ using namespace mivo;
 
 namespace {
 
-constexpr int kValues = 40;
-
-struct WideForm
-{
-    QString texts[kValues];
-};
-
-const SettingsTable<WideForm> &wideTable()
-{
-    static const SettingsTable<WideForm> table = [] {
-        SettingsTable<WideForm> t;
-        for (int i = 0; i < kValues; ++i) {
-            t.append({u"VALUE%1"_s.arg(i), [i](const WideForm &f) { return Trim(f.texts[i]); },
-                      [i](WideForm &f, const QString &s) { f.texts[i] = s; }});
-        }
-        return t;
-    }();
-    return table;
-}
+using test::WideForm;
+using test::wideTable;
+constexpr int kValues = test::kWideValues;
 
 // Messages would mean a failure; the benchmark stops on the first.
 class SilentPlatform : public HeadlessPlatform

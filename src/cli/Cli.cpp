@@ -173,10 +173,22 @@ bool readValueFile(const QString &path, bool *stdinUsed, QString *value, QString
     return true;
 }
 
-// Prints a section and the keys below it, values in the order stored.
-void listKey(CRegistry &reg, const QString &path, const QString &shownName, QString *out)
+// Prints a section and the keys below it, values in the order stored. A key
+// that cannot be read is reported on standard error and the listing goes on
+// with the rest; returns false when something was left out.
+bool listKey(CRegistry &reg, const QString &path, const QString &shownName, QString *out, QString *err)
 {
-    reg.setKey(path);
+    try {
+        reg.setKey(path);
+    } catch (const RuntimeError &e) {
+        const QString why = e.number == RuntimeError::overflow().number
+            ? u"it holds more than 32767 values or keys"_s
+            : QString::number(e.number) + u", "_s + e.description;
+        *err += u"mivo: [%1] cannot be read (%2)\n"_s.arg(shownName, why);
+        return false;
+    }
+    if (!out->isEmpty())
+        *out += u'\n'; // a blank line between keys
     *out += u'[' + shownName + u"]\n"_s;
     for (const auto &[name, value] : reg.values()) {
         QString shown = ToCrLf(value);
@@ -184,11 +196,18 @@ void listKey(CRegistry &reg, const QString &path, const QString &shownName, QStr
         shown.replace(u"\r\n"_s, u"\n\t"_s);
         *out += name + u'=' + shown + u'\n';
     }
+    bool whole = true;
     const QStringList children = reg.subKeys();
     for (const QString &child : children) {
-        *out += u'\n';
-        listKey(reg, path + u'\\' + child, shownName + u'\\' + child, out);
+        // A key path cannot name such a key.
+        if (child.isEmpty() || child.contains(u'\\')) {
+            *err += u"mivo: [%1] holds a key named %2, which cannot be read\n"_s.arg(shownName, shownText(child));
+            whole = false;
+            continue;
+        }
+        whole = listKey(reg, path + u'\\' + child, shownName + u'\\' + child, out, err) && whole;
     }
+    return whole;
 }
 
 Result listSettings(const QStringList &args)
@@ -198,22 +217,27 @@ Result listSettings(const QStringList &args)
                                                                                    shownText(args.at(1))));
     Result r;
     const OpenedSettings opened = openSettings(settingsFilePath(), SettingsAccess::ReadOnly);
-    if (!opened.problem.isEmpty())
+    if (!opened.problem.isEmpty()) {
         r.err += u"mivo: "_s + opened.problem + u'\n';
+        return r;
+    }
     ConsolePlatform platform(&r.err);
     CRegistry reg(*opened.store, platform);
     reg.AutoCreate = false;
     reg.setRoot(HKEY_CURRENT_USER);
+    // One reading of the file for the whole listing.
+    StoreBatch reading(*opened.store, SettingsStore::BatchKind::Load);
+    QStringList sections;
     try {
         reg.setKey(settingsRootPath());
-    } catch (const RuntimeError &) {
-        if (args.isEmpty())
-            return r; // nothing saved yet
-        r.status = 1;
-        r.err += u"mivo: no saved section %1\n"_s.arg(shownText(args.first()));
-        return r;
+        sections = reg.subKeys();
+    } catch (const RuntimeError &e) {
+        if (e.number == RuntimeError::overflow().number) {
+            r.status = 1;
+            r.err += u"mivo: the settings hold more than 32767 sections; they cannot be read\n"_s;
+            return r;
+        }
     }
-    QStringList sections = reg.subKeys();
     if (!args.isEmpty()) {
         const QString wanted = args.first();
         QStringList match;
@@ -227,12 +251,21 @@ Result listSettings(const QStringList &args)
             return r;
         }
         sections = match;
+    } else if (sections.isEmpty()) {
+        r.err += u"mivo: no saved settings in %1\n"_s.arg(QDir::toNativeSeparators(opened.path));
+        return r;
     }
-    for (qsizetype i = 0; i < sections.size(); ++i) {
-        if (i > 0)
-            r.out += u'\n';
-        listKey(reg, settingsRootPath() + u'\\' + sections[i], sections[i], &r.out);
+    bool whole = true;
+    for (const QString &section : std::as_const(sections)) {
+        if (section.isEmpty() || section.contains(u'\\')) {
+            r.err += u"mivo: a section is named %1, which cannot be read\n"_s.arg(shownText(section));
+            whole = false;
+            continue;
+        }
+        whole = listKey(reg, settingsRootPath() + u'\\' + section, section, &r.out, &r.err) && whole;
     }
+    if (!whole)
+        r.status = 1;
     return r;
 }
 

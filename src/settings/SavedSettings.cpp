@@ -35,6 +35,12 @@ void SettingsSection::showError(const RuntimeError &error)
 void SettingsSection::writeValues(const QList<QPair<QString, QString>> &values)
 {
     StoreBatch batch(m_store);
+    // A save that cannot take the file writes nothing, so the section keeps
+    // its old values whole.
+    if (const long rc = batch.started(); rc != regerr::Success) {
+        showError(storeCommitError(rc));
+        return;
+    }
     try {
         m_registry.setRoot(HKEY_CURRENT_USER);
         m_registry.setKey(settingsRootPath());
@@ -56,6 +62,8 @@ RuntimeError storeCommitError(long code)
     switch (code) {
     case regerr::AccessDenied:
         return {70, u"SaveSettings"_s, u"Permission denied"_s};
+    case regerr::Busy:
+        return {70, u"SaveSettings"_s, u"Permission denied: the settings file is locked by another program"_s};
     case regerr::DiskFull:
         return {61, u"SaveSettings"_s, u"Disk full"_s};
     default:

@@ -64,6 +64,7 @@ public:
     bool readSaveExitAtLoad(const Form &fields, bool saveExitMark)
     {
         try {
+            StoreBatch reading(m_section.store(), SettingsStore::BatchKind::Load);
             m_section.openSection();
             return CBool(m_section.registry().GetValue(QStringLiteral("SAVEEXIT")));
         } catch (const RuntimeError &) {
@@ -79,6 +80,7 @@ public:
     void load(Form &form, bool &saveExit)
     {
         try {
+            StoreBatch reading(m_section.store(), SettingsStore::BatchKind::Load);
             m_section.openSection();
             saveExit = CBool(m_section.registry().GetValue(QStringLiteral("SAVEEXIT")));
             for (const auto &value : m_table)
@@ -91,6 +93,8 @@ public:
 
     // SaveSettings: writes SAVEEXIT and then every value, in table order, as
     // one batch. A failure shows "ERROR!"; values written before it stay.
+    // A batch that cannot begin (the file is locked by another program)
+    // writes nothing and shows "ERROR!" once: the section keeps its old values.
     void save(const Form &form, bool saveExit)
     {
         QList<QPair<QString, QString>> values;

@@ -47,13 +47,15 @@ std::unique_ptr<SettingsStore> refusingStore()
     return store;
 }
 
-// Moves the damaged file and its journal files aside; returns the new name.
-QString setAside(const QString &path)
+// Moves a file that cannot be used, with its journal files, out of the way
+// without changing it; returns the new name ("" when it could not be moved).
+QString setAside(const QString &path, const QString &why)
 {
     const QString stamp = QDateTime::currentDateTime().toString(u"yyyyMMdd-HHmmss"_s);
-    QString target = path + u".damaged-"_s + stamp;
+    const QString base = path + u'.' + why + u'-' + stamp;
+    QString target = base;
     for (int n = 2; QFile::exists(target); ++n)
-        target = path + u".damaged-"_s + stamp + u'-' + QString::number(n);
+        target = base + u'-' + QString::number(n);
     if (!QFile::rename(path, target))
         return {};
     for (const QString &suffix : {u"-wal"_s, u"-shm"_s}) {
@@ -70,24 +72,23 @@ OpenedSettings openSettings(const QString &path, SettingsAccess access)
     OpenedSettings result;
     result.path = path;
     const bool readOnly = access == SettingsAccess::ReadOnly;
+    const QString shown = QDir::toNativeSeparators(path);
 
-    if (readOnly && !QFile::exists(path)) {
-        // Nothing saved yet: an empty store reads as such.
-        result.store = refusingStore();
-        result.readOnly = true;
-        return result;
-    }
-
+    // Nothing is created here: a missing file reads as an empty store and
+    // is made by the first save.
     auto sqlite = std::make_unique<SqliteStore>();
     SqliteStore::OpenResult opened = sqlite->open(path, readOnly);
 
-    if (opened == SqliteStore::OpenResult::NotDatabase && !readOnly) {
-        result.setAsidePath = setAside(path);
+    const bool unusable = opened == SqliteStore::OpenResult::NotDatabase
+        || opened == SqliteStore::OpenResult::Foreign;
+    if (unusable && !readOnly) {
+        const bool foreign = opened == SqliteStore::OpenResult::Foreign;
+        result.setAsidePath = setAside(path, foreign ? u"foreign"_s : u"damaged"_s);
         if (!result.setAsidePath.isEmpty()) {
-            result.problem = u"The settings file %1 could not be read. It has been kept as %2, "
-                             "and HTML Tag Mivo starts with fresh settings."_s
-                                 .arg(QDir::toNativeSeparators(path),
-                                      QDir::toNativeSeparators(result.setAsidePath));
+            const QString what = foreign ? u"belongs to another program"_s : u"could not be read"_s;
+            result.problem = u"The settings file %1 %2. It has been kept unchanged as %3, and HTML Tag Mivo "
+                             "starts with fresh settings."_s.arg(shown, what,
+                                                                 QDir::toNativeSeparators(result.setAsidePath));
             opened = sqlite->open(path, false);
         }
     }
@@ -101,16 +102,24 @@ OpenedSettings openSettings(const QString &path, SettingsAccess access)
         result.readOnly = true;
         if (!readOnly)
             result.problem = u"The settings file %1 cannot be written. Saved settings can be used, "
-                             "but changes will not be kept."_s.arg(QDir::toNativeSeparators(path));
+                             "but changes will not be kept."_s.arg(shown);
         return result;
+    case SqliteStore::OpenResult::Foreign:
+        result.problem = u"The settings file %1 belongs to another program and is left alone. "
+                         "No settings can be read from it."_s.arg(shown);
+        break;
+    case SqliteStore::OpenResult::NotAFile:
+        result.problem = u"The settings file cannot be used: %1. Settings will not be kept."_s.arg(
+            sqlite->lastError());
+        break;
     case SqliteStore::OpenResult::NotDatabase:
     case SqliteStore::OpenResult::Failed:
+        result.problem = u"The settings file %1 cannot be used (%2). Settings will not be kept."_s.arg(
+            shown, sqlite->lastError());
         break;
     }
     result.store = refusingStore();
     result.readOnly = true;
-    result.problem = u"The settings file %1 cannot be used (%2). Settings will not be kept."_s
-                             .arg(QDir::toNativeSeparators(path), sqlite->lastError());
     return result;
 }
 

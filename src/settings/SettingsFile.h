@@ -33,10 +33,15 @@ struct OpenedSettings
 
 enum class SettingsAccess { ReadWrite, ReadOnly };
 
-// Opens the settings file. A damaged file (or one that is no database) is
-// renamed with a timestamp and a fresh one is started, except in ReadOnly
-// access, which never changes anything on disk. When no file can be used,
-// the store is an empty one that refuses writes, so the program keeps working.
+// Opens the settings file: looks at what is there, creates nothing (a
+// missing file reads as an empty store and is made by the first save) and
+// keeps no connection open. A damaged file, or a database of another
+// program, is renamed unchanged with a timestamp and fresh settings are
+// started, except in ReadOnly access, which never changes anything on disk.
+// A folder, FIFO or device at the path is refused at once. When no file can
+// be used, the store is an empty one that refuses writes, so the program
+// keeps working. A file locked by another program is not a problem here:
+// it is used once the lock is gone.
 OpenedSettings openSettings(const QString &path, SettingsAccess access = SettingsAccess::ReadWrite);
 
 } // namespace mivo

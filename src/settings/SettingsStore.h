@@ -55,10 +55,19 @@ public:
     // Deletes a key that has no subkeys (AccessDenied when it has some).
     virtual long deleteKey(quint32 root, const QString &path) = 0;
 
-    // Groups the writes between the two calls into one transaction, so a
-    // whole section costs one commit. Calls may nest; the outermost
-    // endBatch commits and returns the commit's result.
-    virtual void beginBatch() {}
+    // Groups the calls between the two into one use of the store: one
+    // transaction, so a whole section costs one commit and is seen by others
+    // whole or not at all. A Save batch takes the write lock at once and
+    // returns the reason when it cannot (then every write in it is refused
+    // and nothing is written); a Load batch only reads unless one of its
+    // calls must create something. Calls may nest; the outermost endBatch
+    // ends the batch and returns the commit's result.
+    enum class BatchKind { Load, Save };
+    virtual long beginBatch(BatchKind kind = BatchKind::Save)
+    {
+        (void)kind;
+        return regerr::Success;
+    }
     virtual long endBatch() { return regerr::Success; }
 };
 
@@ -66,10 +75,17 @@ public:
 class StoreBatch
 {
 public:
-    explicit StoreBatch(SettingsStore &store) : m_store(&store) { m_store->beginBatch(); }
+    explicit StoreBatch(SettingsStore &store, SettingsStore::BatchKind kind = SettingsStore::BatchKind::Save)
+        : m_store(&store), m_started(store.beginBatch(kind))
+    {
+    }
     ~StoreBatch() { commit(); }
     StoreBatch(const StoreBatch &) = delete;
     StoreBatch &operator=(const StoreBatch &) = delete;
+
+    // Success, or why the batch could not begin (the store is locked by
+    // another program, say).
+    long started() const { return m_started; }
 
     // Ends the batch; returns the commit's result (Success when nothing was pending).
     long commit()
@@ -83,6 +99,7 @@ public:
 
 private:
     SettingsStore *m_store;
+    long m_started;
 };
 
 // Splits a key path at "\". An empty path names the root itself; an empty

@@ -120,6 +120,7 @@ void BuilderWindow::attachSettings(std::unique_ptr<SettingsPort> port)
         setSaveExitChecked(true);
     }
     Clear();
+    m_touched = false; // the load step's Clear is no change by the author
 }
 
 void BuilderWindow::LoadSettings()
@@ -132,6 +133,7 @@ void BuilderWindow::LoadSettings()
     }
     setSaveExitChecked(SaveRegExit);
     setUseSavedChecked(true);
+    m_touched = true;
 }
 
 void BuilderWindow::SaveSettings()
@@ -142,7 +144,9 @@ void BuilderWindow::SaveSettings()
 
 void BuilderWindow::saveBeforeLeaving()
 {
-    if (SaveRegExit)
+    // A visit that only looked leaves the saved section alone: the screen
+    // opened cleared, and saving that would wipe the author's settings.
+    if (SaveRegExit && m_touched)
         SaveSettings();
 }
 
@@ -153,6 +157,7 @@ void BuilderWindow::Clear()
         clearFields();
     }
     setUseSavedChecked(false);
+    m_touched = true;
 }
 
 bool BuilderWindow::useSavedChecked() const
@@ -162,8 +167,10 @@ bool BuilderWindow::useSavedChecked() const
 
 void BuilderWindow::fieldChanged()
 {
-    if (!quiet())
+    if (!quiet()) {
         setUseSavedChecked(false);
+        m_touched = true;
+    }
 }
 
 void BuilderWindow::setUseSavedChecked(bool checked)

@@ -51,7 +51,9 @@ public:
     bool hasSettings() const { return m_settings != nullptr; }
     void LoadSettings();
     void SaveSettings();
-    // Runs SaveSettings when SaveRegExit is set (every leaving move does).
+    // Runs SaveSettings when SaveRegExit is set (every leaving move does)
+    // and the author changed a field, cleared the form or loaded the saved
+    // settings since the screen opened.
     virtual void saveBeforeLeaving();
 
     // The screen's "C&lear Form": every field to its default, "Use Saved
@@ -132,6 +134,7 @@ private:
     std::unique_ptr<SettingsPort> m_settings;
     int m_quiet = 0;
     bool m_unloading = false;
+    bool m_touched = false; // an edit, Clear or "Use Saved Settings" since the screen opened
 };
 
 } // namespace mivo

@@ -7,7 +7,14 @@
 #include "settings/SavedSettings.h"
 #include "settings/SqliteStore.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 using namespace mivo;
@@ -151,4 +158,79 @@ TEST(MivoSettings, ADamagedFileIsReportedButLeftAlone)
     QFile f(cli.settingsPath());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray(4096, 'x'));
+}
+
+namespace {
+
+// Runs plain SQL on a settings file, as another program (or a hand) would.
+void runSql(const QString &file, const QStringList &statements)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &db), SQLITE_OK);
+    for (const QString &sql : statements) {
+        char *error = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error), SQLITE_OK)
+            << sql.toStdString() << ": " << (error ? error : "");
+        sqlite3_free(error);
+    }
+    sqlite3_close(db);
+}
+
+} // namespace
+
+TEST(MivoSettings, AnEmptyStoreHasNoSavedSettings)
+{
+    const struct
+    {
+        const char *what;
+        std::function<void(const QString &)> make;
+    } cases[] = {
+        {"no file", [](const QString &) {}},
+        {"0 bytes", [](const QString &path) { QFile f(path); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }},
+        {"killed before its first commit",
+         [](const QString &path) { runSql(path, {u"PRAGMA journal_mode=WAL"_s}); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CliRunner cli;
+        c.make(cli.settingsPath());
+        const bool existed = QFile::exists(cli.settingsPath());
+        const CliRun r = cli.run({u"settings"_s});
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.startsWith("mivo: no saved settings")) << r.err.toStdString();
+        EXPECT_EQ(QFile::exists(cli.settingsPath()), existed);
+    }
+}
+
+TEST(MivoSettings, ACraftedStoreIsListedAsFarAsItCanBe)
+{
+    CliRunner cli;
+    saveSection(cli.settingsPath(), u"LINK"_s, {{u"SAVEEXIT"_s, u"False"_s}, {u"URL"_s, u"a.org"_s}});
+    saveSection(cli.settingsPath(), u"BIG"_s, {{u"SAVEEXIT"_s, u"False"_s}});
+    const QString under = u"(SELECT id FROM keys WHERE fold = '%1')"_s;
+    runSql(cli.settingsPath(),
+           {u"INSERT INTO keys(parent, name, fold) VALUES(%1, '', '')"_s.arg(under.arg(u"vorudazmivo"_s)),
+            u"INSERT INTO keys(parent, name, fold) VALUES(%1, 'a\\b', 'a\\b')"_s.arg(under.arg(u"link"_s)),
+            u"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32768) "
+            "INSERT INTO vals(key, name, fold, type, data) SELECT %1, 'V' || i, 'v' || i, 1, 'x' FROM n"_s.arg(
+                under.arg(u"big"_s))});
+    const CliRun r = cli.run({u"settings"_s});
+    EXPECT_EQ(r.status, 1) << r.err.toStdString();
+    EXPECT_EQ(r.out, "[LINK]\nSAVEEXIT=False\nURL=a.org\n");
+    EXPECT_TRUE(r.err.contains("[BIG] cannot be read (it holds more than 32767 values or keys)")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("[LINK] holds a key named 'a\\b'")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("a section is named ''")) << r.err.toStdString();
+}
+
+TEST(MivoSettings, WhatIsNoFileIsRefusedAtOnce)
+{
+    CliRunner cli;
+    ASSERT_EQ(mkfifo(QFile::encodeName(cli.settingsPath()).constData(), 0600), 0);
+    for (const QStringList &args : {QStringList{u"settings"_s}, QStringList{u"link"_s, u"--saved"_s}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const CliRun r = cli.run(args);
+        EXPECT_NE(r.status, -1); // ended by itself, not left waiting on the pipe
+        EXPECT_TRUE(r.err.contains("named pipe")) << r.err.toStdString();
+    }
 }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 using namespace mivo;
 using namespace mivo::test;
@@ -129,7 +131,9 @@ TEST(MivoPage, WriteWritesThePageFileOrSaysWhyNot)
     const std::pair<QString, QByteArray> failures[] = {
         {dir.filePath(u"missing/index.htm"_s), "76, Path not found\n"},
         {dir.filePath(u"sub"_s), "75, Path/File access error\n"},
+        {dir.filePath(u"pipe.htm"_s), "75, Path/File access error (a named pipe (FIFO), not a file)\n"},
     };
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath(u"pipe.htm"_s)).constData(), 0600), 0);
     for (const auto &[path, message] : failures) {
         SCOPED_TRACE(path.toStdString());
         r = cli.run({u"page"_s, u"--write"_s, path});

@@ -14,6 +14,8 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -91,6 +93,7 @@ TEST_F(PageFileTest, AReadOnlyFolderOrFileIsPermissionDenied)
     const QString folder = file(u"locked"_s);
     ASSERT_TRUE(QDir(dir.path()).mkdir(u"locked"_s));
     writeRaw(folder + u"/old.htm"_s, "old page");
+    ASSERT_TRUE(QFile::setPermissions(folder + u"/old.htm"_s, QFile::ReadOwner));
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
 
     std::optional<RuntimeError> error = writePageFile(folder + u"/new.htm"_s, u"new"_s);
@@ -104,7 +107,6 @@ TEST_F(PageFileTest, AReadOnlyFolderOrFileIsPermissionDenied)
 
     // A read-only page in a writable folder is not replaced either.
     ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    ASSERT_TRUE(QFile::setPermissions(folder + u"/old.htm"_s, QFile::ReadOwner));
     error = writePageFile(folder + u"/old.htm"_s, u"new"_s);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(error->number, 70);
@@ -152,6 +154,96 @@ TEST_F(PageFileTest, AFailureHalfWayLeavesTheOldPageWhole)
     EXPECT_EQ(readAll(path), "<HTML>old page</HTML>\r\n");
     // No half-written copy is left beside it.
     EXPECT_EQ(entries(), QStringList{u"index.htm"_s});
+}
+
+TEST_F(PageFileTest, TargetsThatAreNoFileAreRefusedAndLeftAsTheyAre)
+{
+    const QString fifo = file(u"fifo"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, file(u"to-fifo.htm"_s)));
+    QStringList targets = {u"fifo"_s, u"to-fifo.htm"_s};
+    // Only the superuser may make a device file; the test never goes near a real one.
+    if (mknod(QFile::encodeName(file(u"device"_s)).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+        ASSERT_TRUE(QFile::link(file(u"device"_s), file(u"to-device.htm"_s)));
+        targets << u"device"_s << u"to-device.htm"_s;
+    }
+    for (const QString &name : std::as_const(targets)) {
+        SCOPED_TRACE(name.toStdString());
+        struct stat before {};
+        ASSERT_EQ(lstat(QFile::encodeName(file(name)).constData(), &before), 0);
+        const std::optional<RuntimeError> error = writePageFile(file(name), u"<HTML></HTML>"_s);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->number, 75);
+        EXPECT_TRUE(error->description.contains(u"not a file"_s)) << error->description.toStdString();
+        struct stat after {};
+        ASSERT_EQ(lstat(QFile::encodeName(file(name)).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    // Nothing written beside them either.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+              targets.size());
+}
+
+TEST_F(PageFileTest, ALinkWritesItsFileAndAReplacedFileKeepsItsModeAndOwner)
+{
+    writeRaw(file(u"real.htm"_s), "old");
+    ASSERT_TRUE(QFile::link(u"real.htm"_s, file(u"link.htm"_s)));
+    EXPECT_EQ(writePageFile(file(u"link.htm"_s), u"new"_s), std::nullopt);
+    EXPECT_TRUE(QFileInfo(file(u"link.htm"_s)).isSymLink());
+    EXPECT_EQ(readAll(file(u"real.htm"_s)), "new\r\n");
+
+    const bool root = geteuid() == 0;
+    // 0444 can only be written by the superuser, who must keep it 0444.
+    for (const mode_t mode : {mode_t(0640), mode_t(0604), mode_t(0444)}) {
+        if (mode == 0444 && !root)
+            continue;
+        SCOPED_TRACE(mode);
+        const QByteArray path = QFile::encodeName(file(u"mode.htm"_s));
+        writeRaw(file(u"mode.htm"_s), "old");
+        ASSERT_EQ(chmod(path.constData(), mode), 0);
+        if (root) {
+            ASSERT_EQ(chown(path.constData(), 65534, 65534), 0);
+        }
+        EXPECT_EQ(writePageFile(file(u"mode.htm"_s), u"new"_s), std::nullopt);
+        struct stat st {};
+        ASSERT_EQ(stat(path.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
+        if (root) {
+            EXPECT_EQ(st.st_uid, 65534u);
+            EXPECT_EQ(st.st_gid, 65534u);
+        }
+        ASSERT_EQ(chmod(path.constData(), 0600), 0);
+        EXPECT_EQ(readAll(file(u"mode.htm"_s)), "new\r\n");
+        QFile::remove(file(u"mode.htm"_s));
+    }
+}
+
+TEST_F(PageFileTest, AWritableFileInAFolderThatTakesNoNewFilesIsWrittenInPlace)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind root";
+    const QString folder = file(u"locked"_s);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"locked"_s));
+    const QString page = folder + u"/page.htm"_s;
+    writeRaw(page, "<HTML>an old page that is longer than the new one</HTML>\r\n");
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+
+    EXPECT_EQ(writePageFile(page, u"<HTML>new</HTML>"_s), std::nullopt);
+    EXPECT_EQ(readAll(page), "<HTML>new</HTML>\r\n");
+
+    // A write that fails half-way leaves the old page whole there too.
+    const QString big = u"<HTML>"_s + QString(64 * 1024, u'x') + u"</HTML>"_s;
+    std::optional<RuntimeError> error;
+    {
+        FileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.ok());
+        error = writePageFile(page, big);
+    }
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(fileErrorMessage(*error), u"61, Disk full"_s);
+    EXPECT_EQ(readAll(page), "<HTML>new</HTML>\r\n");
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST(PageFileErrors, SystemErrorsMapToTheClassicNumbers)

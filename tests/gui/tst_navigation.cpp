@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 using namespace mivo;
 using namespace mivo::test;
@@ -198,6 +200,35 @@ private Q_SLOTS:
         QVERIFY(trigger(link, u"mnuSaveExit"_s));
         QVERIFY(trigger(link, u"mnuSaveNow"_s));
         QCOMPARE(storedValue(h.memory, u"LINK"_s, u"SAVEEXIT"_s), u"False"_s);
+    }
+
+    void leavingSavesOnlyAfterTheAuthorDidSomething()
+    {
+        const struct
+        {
+            const char *what;
+            std::function<void(frmLink *)> visit;
+            QString urlAfter;
+        } cases[] = {
+            {"only looked", [](frmLink *) {}, u" saved.example "_s},
+            {"typed", [](frmLink *l) { QTest::keyClicks(url(l), u"x"_s); }, u"x"_s},
+            {"cleared", [](frmLink *l) { QVERIFY(trigger(l, u"mnuClear"_s)); }, QString()},
+            {"used the saved settings", [](frmLink *l) { QVERIFY(trigger(l, u"mnuUseReg"_s)); },
+             u"saved.example"_s}, // saved again, trimmed
+        };
+        for (const auto &c : cases) {
+            GuiHarness h;
+            writeSection(h.memory, u"LINK"_s,
+                         {{u"SAVEEXIT"_s, u"True"_s}, {u"HTTP"_s, u"True"_s}, {u"FTP"_s, u"False"_s},
+                          {u"MAILTO"_s, u"False"_s}, {u"NONE"_s, u"False"_s}, {u"URL"_s, u" saved.example "_s},
+                          {u"LINK"_s, u"Saved"_s}, {u"TEXT"_s, u""_s}});
+            h.navigator.open(BuilderId::Link);
+            frmLink *link = h.current<frmLink>();
+            QVERIFY(link->SaveRegExit);
+            c.visit(link);
+            link->goBack();
+            QVERIFY2(storedValue(h.memory, u"LINK"_s, u"URL"_s) == c.urlAfter, c.what);
+        }
     }
 
     void exitSavesThenEndsTheProgram()

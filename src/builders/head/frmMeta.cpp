@@ -199,7 +199,7 @@ void frmMeta::cmdAdvanced_Click()
 void frmMeta::saveBeforeLeaving()
 {
     BuilderWindow::saveBeforeLeaving();
-    if (m_adv && m_adv->SaveRegExit)
+    if (m_adv && m_adv->SaveRegExit && m_adv->changedSinceOpened())
         m_adv->SaveSettings();
 }
 

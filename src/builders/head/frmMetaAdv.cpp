@@ -181,6 +181,7 @@ frmMetaAdv::frmMetaAdv(AppContext &ctx, frmMeta *meta) : QMainWindow(nullptr), m
         m_saveExit->setChecked(true);
     }
     Clear();
+    m_touched = false; // the load step's Clear is no change by the author
 }
 
 // Unloading releases the settings object and saves nothing.
@@ -234,8 +235,10 @@ void frmMetaAdv::chkAdvanced_Click()
 
 void frmMetaAdv::fieldChanged()
 {
-    if (m_quiet == 0)
+    if (m_quiet == 0) {
         m_useReg->setChecked(false);
+        m_touched = true;
+    }
 }
 
 void frmMetaAdv::Clear()
@@ -245,6 +248,7 @@ void frmMetaAdv::Clear()
         showForm(MetaAdvForm{});
     }
     m_useReg->setChecked(false);
+    m_touched = true;
 }
 
 void frmMetaAdv::LoadSettings()
@@ -255,6 +259,7 @@ void frmMetaAdv::LoadSettings()
     }
     m_saveExit->setChecked(SaveRegExit);
     m_useReg->setChecked(true);
+    m_touched = true;
 }
 
 void frmMetaAdv::SaveSettings()

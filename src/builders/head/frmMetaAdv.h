@@ -34,6 +34,9 @@ public:
 
     // Mirrors the check mark of "Save Settings On Exit".
     bool SaveRegExit = false;
+    // An edit, Clear or "Use Saved Settings" since the screen opened: only
+    // then does leaving with "Save Settings On Exit" save.
+    bool changedSinceOpened() const { return m_touched; }
     void LoadSettings();
     void SaveSettings();
     // "C&lear Form": the defaults, the inputs disabled, "Use Saved Settings" unchecked.
@@ -67,6 +70,7 @@ private:
     QAction *m_saveExit = nullptr;
     std::unique_ptr<SettingsPort> m_settings;
     int m_quiet = 0;
+    bool m_touched = false;
 };
 
 } // namespace mivo
