@@ -14,7 +14,7 @@
 namespace mivo {
 
 class Platform;
-class RuntimeError;
+struct RuntimeError;
 class SettingsStore;
 
 // The values a scheme's subkey holds, in BodyColour order.

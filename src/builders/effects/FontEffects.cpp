@@ -208,7 +208,7 @@ std::optional<CoasterSizes> CoasterSizes::forType(const QString &coasterType, qs
     return CoasterSizes(int(type), letters);
 }
 
-CoasterSizes::CoasterSizes(int type, qsizetype letters) : m_type(type), m_letters(letters)
+CoasterSizes::CoasterSizes(int type, qsizetype letters) : m_type(type)
 {
     switch (m_type) {
     case 0: // Down - Up (Rolling): from one below 1, rising

@@ -139,7 +139,6 @@ private:
     CoasterSizes(int type, qsizetype letters);
 
     int m_type;
-    qsizetype m_letters;
     qsizetype m_done = 0;
     int m_size = 0;
     int m_direction = 1;
