@@ -83,8 +83,11 @@ QString TagsBox::tags() const
 
 void TagsBox::selectAllTags()
 {
+    // Selected from the end back to the start, so the box shows the first
+    // line of long markup rather than its last.
     QTextCursor c = textCursor();
-    c.select(QTextCursor::Document);
+    c.movePosition(QTextCursor::End);
+    c.movePosition(QTextCursor::Start, QTextCursor::KeepAnchor);
     setTextCursor(c);
 }
 

@@ -64,8 +64,11 @@ TagsDisplay::TagsDisplay(const QString &objectName, Platform &platform, QWidget 
 
 void TagsDisplay::addButton(QPushButton *button)
 {
-    // After the copy button and any added before, ahead of the stretch.
-    m_buttons->insertWidget(m_buttons->count() - 2, button);
+    // After the copy button and any added before, ahead of the stretch;
+    // Tab reaches it there too, before "&Return".
+    const int at = m_buttons->count() - 2;
+    m_buttons->insertWidget(at, button);
+    QWidget::setTabOrder(m_buttons->itemAt(at - 1)->widget(), button);
 }
 
 bool TagsDisplay::event(QEvent *event)

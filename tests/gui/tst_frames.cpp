@@ -214,6 +214,12 @@ private Q_SLOTS:
             QCOMPARE(r.width(), grid->columnWidth(column));
         }
         QCOMPARE(child<QLabel>(g, u"lblHead(10)"_s)->toolTip(), u"Allow user resize - YES/NO"_s);
+        // Every heading's text fits the width of its column.
+        for (int head = 0; head <= 10; ++head) {
+            const QLabel *label = child<QLabel>(g, u"lblHead(%1)"_s.arg(head));
+            QVERIFY2(QFontMetrics(label->font()).size(0, label->text()).width() <= label->width(),
+                     qPrintable(label->text()));
+        }
     }
 
     void keyboardEditing_data()

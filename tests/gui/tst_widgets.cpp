@@ -6,6 +6,7 @@
 #include "widgets/TagsBox.h"
 
 #include <QImage>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -91,6 +92,24 @@ private Q_SLOTS:
         // Built anew, it is exact again.
         box.setTags(u"x\ry"_s);
         QCOMPARE(box.tags(), u"x\ry"_s);
+    }
+
+    void selectingLongTagsKeepsTheirStartInView()
+    {
+        QStringList lines;
+        for (int i = 0; i < 300; ++i)
+            lines << u"<TD>cell %1 with enough text to run past the right edge of the box</TD>"_s.arg(i);
+        TagsBox box;
+        box.setLineWrapMode(TagsBox::NoWrap);
+        box.resize(200, 100);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setTags(lines.join(u"\r\n"_s));
+        box.selectAllTags();
+        QCOMPARE(box.textCursor().selectedText().size(), box.toPlainText().size());
+        QVERIFY(box.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(box.verticalScrollBar()->value(), 0);
+        QCOMPARE(box.horizontalScrollBar()->value(), 0);
     }
 
     void theTitleBarFitsAndShowsItsCaption()

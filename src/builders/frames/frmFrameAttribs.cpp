@@ -279,10 +279,17 @@ void frmFrameAttribs::showGrid(const FrameGrid &grid)
 void frmFrameAttribs::fitColumns()
 {
     // The widths keep their proportions; where the face standing in for Times
-    // New Roman is wider, all grow until the longest label fits its column.
+    // New Roman, or the headings' face, is wider, all grow until the longest
+    // label and every heading fit their columns.
     const QFontMetrics fm(m_grid->font());
     const int labelWidth = std::max(fm.horizontalAdvance(u"Column #9"_s), fm.horizontalAdvance(u"Colmn #10"_s)) + 8;
-    const double scale = std::max(1.0, double(labelWidth) / twipsToPixels(kFrameColumnTwips[ColLabel], this));
+    double scale = std::max(1.0, double(labelWidth) / twipsToPixels(kFrameColumnTwips[ColLabel], this));
+    for (size_t i = 0; i <= 10; ++i) {
+        const QLabel *head = m_lblHead[i];
+        const int column = ColSize + int(i <= 2 ? i : i - 3);
+        const int needed = QFontMetrics(head->font()).size(0, head->text()).width() + 4;
+        scale = std::max(scale, double(needed) / twipsToPixels(kFrameColumnTwips[size_t(column)], this));
+    }
     int total = 0;
     for (int column = 0; column < kFrameGridColumns; ++column) {
         const int width = int(twipsToPixels(kFrameColumnTwips[size_t(column)], this) * scale + 0.5);

@@ -99,7 +99,6 @@ frmImageTag::frmImageTag(AppContext &ctx, QWidget *parent)
     // The paths.
     auto *paths = new QGroupBox(body);
     auto *pathGrid = new QGridLayout(paths);
-    m_chkFolder = named<QCheckBox>(u"chkFolder"_s, u"Use a Path from above:"_s, paths);
     m_optImagePath = named<QRadioButton>(u"optImagePath"_s, u"Image Path:"_s, paths);
     m_optAliasPath = named<QRadioButton>(u"optAliasPath"_s, u"Alias Path:"_s, paths);
     auto *pathOptions = new QButtonGroup(this);
@@ -107,6 +106,8 @@ frmImageTag::frmImageTag(AppContext &ctx, QWidget *parent)
     pathOptions->addButton(m_optAliasPath);
     m_cmbImageDirs = pathBox(u"cmbImageDirs"_s, paths);
     m_cmbAliasPath = pathBox(u"cmbAliasPath"_s, paths);
+    // Made after the path boxes: Tab reaches it below them, as it stands.
+    m_chkFolder = named<QCheckBox>(u"chkFolder"_s, u"Use a Path from above:"_s, paths);
     QPushButton *saveDirs = named<QPushButton>(u"cmdSaveDir"_s, u"Save Dirs"_s, paths);
     pathGrid->addWidget(m_optImagePath, 0, 0);
     pathGrid->addWidget(m_cmbImageDirs, 0, 1);
