@@ -28,6 +28,16 @@ void returnBigBlocksAtOnce()
 #endif
 }
 
+// What start-up built and threw away (the font enumeration, the pictures
+// read back, the settings read) goes back to the system rather than staying
+// in the heap for the program's life.
+void returnStartUpLeftovers()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
 
 Application::Application(Platform &platform, const QString &settingsPath)
@@ -43,6 +53,7 @@ Application::~Application() = default;
 void Application::start()
 {
     m_navigator->start();
+    returnStartUpLeftovers();
     if (!m_settings.problem.isEmpty())
         m_ctx.platform.messageBox(m_settings.problem, u"Settings"_s, MsgButtons::Ok, MsgIcon::Exclamation);
 }

@@ -53,6 +53,7 @@ void Navigator::start()
     m_main = std::make_unique<frmHTML>(m_ctx);
     placeOver(m_main.get(), nullptr);
     m_main->show();
+    m_main->fillFontList();
 }
 
 bool Navigator::isAvailable(BuilderId id) const

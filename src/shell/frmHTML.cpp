@@ -7,12 +7,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFontDatabase>
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QSet>
 #include <QToolButton>
@@ -184,14 +184,11 @@ frmHTML::frmHTML(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     layout->addWidget(line(u"Line3"_s, QFrame::HLine, body));
     layout->addWidget(line(u"Line4"_s, QFrame::HLine, body));
 
-    m_fonts = new QListWidget(body);
+    m_fonts = new FontList(this);
     m_fonts->setObjectName(u"lstFonts"_s);
-    m_fonts->setVisible(false);
 
     setCentralWidget(central);
     setWindowIcon(programIcon());
-
-    fillFontList();
 }
 
 void frmHTML::fillFontList()
@@ -216,8 +213,9 @@ void frmHTML::fillFontList()
         listed.insert(family);
         m_fonts->addItem(family);
         ++FontListCount;
-        // The window stays responsive while the list fills.
-        QCoreApplication::processEvents();
+        // The window paints while the list fills; what the user types or
+        // clicks waits for the whole list, which the builders copy.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 }
 

@@ -7,10 +7,30 @@
 
 #include <QMainWindow>
 
+#include <QStringList>
+
 class QLabel;
-class QListWidget;
 
 namespace mivo {
+
+// The program-wide list of screen fonts: "(None)" at 0, then every family in
+// the order it was added. No screen shows it, so it is a plain object, found
+// by its name like any control, and costs no widget.
+class FontList : public QObject
+{
+    Q_OBJECT
+public:
+    explicit FontList(QObject *parent = nullptr) : QObject(parent) {}
+
+    int count() const { return int(m_entries.size()); }
+    QString text(int row) const { return m_entries.value(row); }
+    const QStringList &entries() const { return m_entries; }
+    void clear() { m_entries.clear(); }
+    void addItem(const QString &text) { m_entries.append(text); }
+
+private:
+    QStringList m_entries;
+};
 
 class frmHTML : public QMainWindow
 {
@@ -19,20 +39,22 @@ public:
     explicit frmHTML(AppContext &ctx, QWidget *parent = nullptr);
 
     // The hidden font list: "(None)" at 0, then every screen font.
-    QListWidget *lstFonts() const { return m_fonts; }
+    const FontList *lstFonts() const { return m_fonts; }
     // The number of screen fonts in lstFonts ("(None)" not counted).
     qint16 FontListCount = 0;
 
     QString versionCaption() const;
 
+    // Fills lstFonts, letting events run between fonts: called once the
+    // window shows, so it paints while the list fills.
+    void fillFontList();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void fillFontList();
-
     AppContext &m_ctx;
-    QListWidget *m_fonts = nullptr;
+    FontList *m_fonts = nullptr;
     QLabel *m_version = nullptr;
 };
 

@@ -75,10 +75,10 @@ private Q_SLOTS:
         QCOMPARE(alternates->item(0)->text(), u"(None)"_s);
         QCOMPARE(alternates->selectedItems().size(), 1);
         QVERIFY(alternates->item(0)->isSelected());
-        QListWidget *menuFonts = h.navigator.mainMenu()->lstFonts();
+        const FontList *menuFonts = h.navigator.mainMenu()->lstFonts();
         for (int i = 1; i <= fonts; ++i) {
-            QCOMPARE(alternates->item(i)->text(), menuFonts->item(i)->text());
-            QCOMPARE(face->itemText(i - 1), menuFonts->item(i)->text());
+            QCOMPARE(alternates->item(i)->text(), menuFonts->text(i));
+            QCOMPARE(face->itemText(i - 1), menuFonts->text(i));
         }
         QCOMPARE(face->currentText(), u"Times New Roman"_s);
         QComboBox *size = child<QComboBox>(w, u"cmbFontSize1"_s);

@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -89,16 +88,16 @@ private Q_SLOTS:
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->windowTitle(), u"HTML Tag Mivo"_s);
         QCOMPARE(child<QLabel>(menu, u"lblVersionNumber"_s)->text(), u"V2.99"_s);
-        QListWidget *fonts = menu->lstFonts();
-        QVERIFY(!fonts->isVisible());
-        QCOMPARE(fonts->item(0)->text(), u"(None)"_s);
+        const FontList *fonts = menu->lstFonts();
+        QCOMPARE(menu->findChild<const FontList *>(u"lstFonts"_s), fonts);
+        QCOMPARE(fonts->text(0), u"(None)"_s);
         QVERIFY(menu->FontListCount > 0);
         QCOMPARE(fonts->count(), menu->FontListCount + 1);
 
         // Names as a page knows them: once each, without a foundry in brackets.
         QSet<QString> seen;
         for (int i = 1; i < fonts->count(); ++i) {
-            const QString name = fonts->item(i)->text();
+            const QString name = fonts->text(i);
             QVERIFY2(!name.contains(u" ["_s), qPrintable(name));
             QVERIFY2(!seen.contains(name), qPrintable(name));
             seen.insert(name);

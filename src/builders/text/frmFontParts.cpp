@@ -22,12 +22,9 @@ QStringList screenFonts(const AppContext &ctx)
     const frmHTML *menu = ctx.navigator ? ctx.navigator->mainMenu() : nullptr;
     if (!menu)
         return fonts;
-    const QListWidget *list = menu->lstFonts();
+    const FontList *list = menu->lstFonts();
     const int last = std::min<int>(menu->FontListCount, list->count() - 1);
-    fonts.reserve(last);
-    for (int i = 1; i <= last; ++i)
-        fonts.append(list->item(i)->text());
-    return fonts;
+    return list->entries().mid(1, std::max(last, 0));
 }
 
 void refillFaceBox(QComboBox *box, const QStringList &fonts)
