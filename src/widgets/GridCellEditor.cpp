@@ -47,7 +47,8 @@ GridCellEditor::GridCellEditor(QTableWidget *grid, QLineEdit *textEditor, const 
 {
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->installEventFilter(this);
-    m_grid->viewport()->installEventFilter(this);
+    m_viewport = m_grid->viewport();
+    m_viewport->installEventFilter(this);
     adopt(m_text);
 
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this] { startEdit(std::nullopt); });
@@ -258,7 +259,7 @@ bool GridCellEditor::eventFilter(QObject *watched, QEvent *event)
             commit();
         return false;
     }
-    if (watched == m_grid->viewport()) {
+    if (watched == m_viewport.data()) {
         if (event->type() == QEvent::Resize && isEditing())
             place();
         return false;

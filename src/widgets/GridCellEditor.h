@@ -104,6 +104,9 @@ private:
     void focusChanged(QWidget *old, QWidget *now);
 
     QTableWidget *m_grid;
+    // Kept apart so that events reaching the filter while the grid is being
+    // destroyed are told apart without calling into the half-gone grid.
+    QPointer<QWidget> m_viewport;
     QLineEdit *m_text;
     QHash<int, QComboBox *> m_columnEditors;
     Variant m_variant;
