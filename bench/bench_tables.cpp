@@ -3,12 +3,11 @@
 // of 10,000 images, and "Load Directory" on that folder from the click to
 // the filled image list (the directory screen shown and accepted).
 //
-// A table of 100,000 entries (25 MiB of text) fits below the allocator's
-// mmap threshold after the first round and reuses warm memory; one of
-// 800,000 (200 MiB) always gets fresh pages from the kernel, whose first
-// touch is part of its time. Run with MALLOC_MMAP_THRESHOLD_=1048576 (fresh
-// pages for both) or MALLOC_MMAP_THRESHOLD_=2000000000 (warm memory for
-// both) to compare the two sizes under the same conditions.
+// The allocator is set up as the program sets it at start: big blocks are
+// mapped fresh and go back to the system when freed, so both table sizes
+// pay for touching new pages, as they do in the program. (Left to its own
+// rules, the C library would reuse warm memory for the 25 MiB table but not
+// for the 200 MiB one, and the two sizes would not compare.)
 
 #include "builders/tables/FolderListing.h"
 #include "builders/tables/TableBuilder.h"
@@ -16,6 +15,7 @@
 #include "builders/tables/frmTableDirLoad.h"
 #include "settings/MemoryStore.h"
 #include "shell/AppContext.h"
+#include "shell/Application.h"
 #include "shell/Clock.h"
 #include "shell/Random.h"
 #include "support/FakePlatform.h"
@@ -39,6 +39,7 @@ namespace {
 
 void BM_TableTags(benchmark::State &state)
 {
+    returnBigBlocksAtOnce();
     TableForm form;
     form.columns0 = u"5"_s;
     const qsizetype entries = state.range(0);

@@ -15,6 +15,18 @@ namespace mivo {
 
 namespace {
 
+// What start-up built and threw away (the font enumeration, the pictures
+// read back, the settings read) goes back to the system rather than staying
+// in the heap for the program's life.
+void returnStartUpLeftovers()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 // Big texts (the markup of a long input is megabytes) go back to the system
 // as soon as they are freed. Left to itself, the C library raises its limit
 // for separately mapped blocks after the first such block is freed, and later
@@ -27,18 +39,6 @@ void returnBigBlocksAtOnce()
     Q_UNUSED(done);
 #endif
 }
-
-// What start-up built and threw away (the font enumeration, the pictures
-// read back, the settings read) goes back to the system rather than staying
-// in the heap for the program's life.
-void returnStartUpLeftovers()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
-}
-
-} // namespace
 
 Application::Application(Platform &platform, const QString &settingsPath)
     : m_settings(openSettings(settingsPath)),

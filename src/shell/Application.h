@@ -11,6 +11,10 @@
 
 namespace mivo {
 
+// Makes big freed blocks (the megabytes of a long build's markup) go back to
+// the system at once; the program sets this at start.
+void returnBigBlocksAtOnce();
+
 class Application
 {
 public:
