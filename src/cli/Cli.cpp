@@ -367,15 +367,15 @@ Result run(const QStringList &arguments)
         } else if (arg == u"--value-file"_s) {
             if (i + 1 >= rest.size())
                 return builderMisuse(*command, u"--value-file needs NAME=PATH"_s);
-            const QString &spec = rest[++i];
-            const qsizetype eq = spec.indexOf(u'=');
-            if (eq <= 0 || eq + 1 >= spec.size())
-                return builderMisuse(*command, u"--value-file needs NAME=PATH, got %1"_s.arg(shownText(spec)));
+            const QString &assignment = rest[++i];
+            const qsizetype eq = assignment.indexOf(u'=');
+            if (eq <= 0 || eq + 1 >= assignment.size())
+                return builderMisuse(*command, u"--value-file needs NAME=PATH, got %1"_s.arg(shownText(assignment)));
             QString value;
             QString problem;
-            if (!readValueFile(spec.mid(eq + 1), &stdinUsed, &value, &problem))
+            if (!readValueFile(assignment.mid(eq + 1), &stdinUsed, &value, &problem))
                 return builderMisuse(*command, problem);
-            inv.values.append({spec.left(eq), value});
+            inv.values.append({assignment.left(eq), value});
         } else if (command->options.contains(arg)) {
             if (i + 1 >= rest.size())
                 return builderMisuse(*command, u"%1 needs a value"_s.arg(arg));
