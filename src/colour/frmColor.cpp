@@ -252,11 +252,7 @@ frmColor::frmColor(AppContext &ctx, QWidget *parent)
     connect(random, &QPushButton::clicked, this, [this] { act([&] { m_mixer.randomColor(); }); });
     connect(dialog, &QPushButton::clicked, this, &frmColor::cmdColorDialog_Click);
     connect(clear, &QPushButton::clicked, this, &BuilderWindow::Clear);
-    for (QPushButton *b : {random, dialog, clear})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(exit);
+    fillButtonRow(buttons, {random, dialog, clear}, {back, exit});
     layout->addLayout(buttons);
 
     // Tab order: the knobs, their boxes, then the rest top to bottom.

@@ -4,8 +4,10 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <utility>
 
+class QBoxLayout;
 class QLabel;
 class QWidget;
 
@@ -22,5 +24,10 @@ Control *named(const QString &name, Args &&...args)
 
 // A label whose access key moves the focus to `buddy`.
 QLabel *buddyLabel(const QString &name, const QString &caption, QWidget *buddy, QWidget *parent);
+
+// A screen's row of buttons: its actions from the left, the ways out
+// (Back, Exit, Return) at the right.
+void fillButtonRow(QBoxLayout *row, std::initializer_list<QWidget *> actions,
+                   std::initializer_list<QWidget *> leaving);
 
 } // namespace mivo

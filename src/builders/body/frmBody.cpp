@@ -222,11 +222,7 @@ frmBody::frmBody(AppContext &ctx, QWidget *parent)
     connect(copy, &QPushButton::clicked, this, &frmBody::cmdCopy_Click);
     connect(previewButton, &QPushButton::clicked, this, &frmBody::cmdPreview_Click);
     connect(clear, &QPushButton::clicked, this, &BuilderWindow::Clear);
-    for (QPushButton *b : {build, copy, previewButton, clear})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(exit);
+    fillButtonRow(buttons, {build, copy, previewButton, clear}, {back, exit});
     layout->addLayout(buttons);
 
     // Tab order as the screen reads: the colours, the schemes, the background, the output.

@@ -85,10 +85,7 @@ frmBodySchemes::frmBodySchemes(frmBody &builder, SettingsStore &store, Platform 
     connect(remove, &QPushButton::clicked, this, &frmBodySchemes::cmdDelete_Click);
     connect(reset, &QPushButton::clicked, this, &frmBodySchemes::cmdSetDefault_Click);
     connect(back, &QPushButton::clicked, this, &frmBodySchemes::cmdReturn_Click);
-    for (QPushButton *b : {add, edit, remove, reset})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
+    fillButtonRow(buttons, {add, edit, remove, reset}, {back});
     layout->addLayout(buttons);
 
     m_manager.activate();

@@ -4,6 +4,7 @@
 #include "builders/text/frmFontParts.h"
 #include "platform/CommDlgs.h"
 #include "shell/Navigator.h"
+#include "widgets/NamedControls.h"
 #include "widgets/ColorSwatch.h"
 #include "widgets/GradationPreview.h"
 #include "widgets/GradientTitle.h"
@@ -160,9 +161,7 @@ frmFontSpec::frmFontSpec(AppContext &ctx, QWidget *fontScreen) : m_ctx(ctx), m_f
     auto *buttons = new QHBoxLayout;
     QPushButton *back = namedButton(u"cmdCancel"_s, u"Ba&ck"_s, body);
     QPushButton *exit = namedButton(u"cmdExit"_s, u"E&xit"_s, body);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(exit);
+    fillButtonRow(buttons, {}, {back, exit});
     layout->addLayout(buttons);
     connect(back, &QPushButton::clicked, this, &frmFontSpec::goBack);
     connect(exit, &QPushButton::clicked, this, &frmFontSpec::exitProgram);

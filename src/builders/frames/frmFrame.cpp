@@ -99,10 +99,7 @@ frmFrame::frmFrame(AppContext &ctx, QWidget *parent)
     QPushButton *clear = named<QPushButton>(u"cmdClear"_s, u"C&lear Form"_s, body);
     const auto [back, exit] = makeLeavingButtons(body);
     connect(clear, &QPushButton::clicked, this, &BuilderWindow::Clear);
-    buttons->addWidget(clear);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(exit);
+    fillButtonRow(buttons, {clear}, {back, exit});
     layout->addLayout(buttons);
 
     setScreenContent(body);

@@ -166,10 +166,7 @@ frmFrameAttribs::frmFrameAttribs(AppContext &ctx, frmFrame *frameScreen)
     connect(copy, &QPushButton::clicked, this, &frmFrameAttribs::cmdCopy_Click);
     connect(clear, &QPushButton::clicked, this, &frmFrameAttribs::Clear);
     connect(back, &QPushButton::clicked, this, &frmFrameAttribs::goBack);
-    for (QPushButton *b : {build, copy, clear})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
+    fillButtonRow(buttons, {build, copy, clear}, {back});
     layout->addLayout(buttons);
 
     outer->addWidget(body, 1);

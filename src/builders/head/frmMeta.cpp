@@ -95,11 +95,7 @@ frmMeta::frmMeta(AppContext &ctx, QWidget *parent)
     connect(build, &QPushButton::clicked, this, &frmMeta::cmdBuildTags_Click);
     connect(advanced, &QPushButton::clicked, this, &frmMeta::cmdAdvanced_Click);
     connect(clear, &QPushButton::clicked, this, &BuilderWindow::Clear);
-    for (QPushButton *b : {build, advanced, clear})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(exit);
+    fillButtonRow(buttons, {build, advanced, clear}, {back, exit});
     layout->addLayout(buttons);
 
     setScreenContent(body);

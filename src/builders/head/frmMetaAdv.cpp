@@ -161,10 +161,7 @@ frmMetaAdv::frmMetaAdv(AppContext &ctx, frmMeta *meta) : QMainWindow(nullptr), m
     connect(build, &QPushButton::clicked, this, &frmMetaAdv::cmdBuildTags_Click);
     connect(clear, &QPushButton::clicked, this, &frmMetaAdv::Clear);
     connect(back, &QPushButton::clicked, this, &frmMetaAdv::cmdCancel_Click);
-    for (QPushButton *b : {useTags, build, clear})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
+    fillButtonRow(buttons, {useTags, build, clear}, {back});
     layout->addLayout(buttons);
 
     outer->addWidget(body, 1);

@@ -56,9 +56,7 @@ frmImageAnchor::frmImageAnchor(QWidget *parent) : QDialog(parent)
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &frmImageAnchor::cmdOK_Click);
     connect(cancel, &QPushButton::clicked, this, &frmImageAnchor::cmdCancel_Click);
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    fillButtonRow(buttons, {}, {ok, cancel});
     layout->addLayout(buttons);
 
     clearValues();

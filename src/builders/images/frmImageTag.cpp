@@ -169,11 +169,7 @@ frmImageTag::frmImageTag(AppContext &ctx, QWidget *parent)
     QPushButton *clear = named<QPushButton>(u"cmdClear"_s, u"C&lear Form"_s, body);
     const auto [back, exit] = makeLeavingButtons(body);
     build->setDefault(true);
-    for (QPushButton *b : {build, copy, clear})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(exit);
+    fillButtonRow(buttons, {build, copy, clear}, {back, exit});
     layout->addLayout(buttons);
 
     connect(getImage, &QPushButton::clicked, this, &frmImageTag::cmdGetImage_Click);

@@ -143,11 +143,7 @@ frmTable::frmTable(AppContext &ctx, QWidget *parent)
     const auto [back, exit] = makeLeavingButtons(body);
     connect(build, &QPushButton::clicked, this, &frmTable::cmdBuildTags_Click);
     connect(clear, &QPushButton::clicked, this, &BuilderWindow::Clear);
-    buttons->addWidget(build);
-    buttons->addWidget(clear);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(exit);
+    fillButtonRow(buttons, {build, clear}, {back, exit});
     layout->addLayout(buttons);
 
     setScreenContent(body);

@@ -82,11 +82,7 @@ frmTableDirLoad::frmTableDirLoad(Platform &platform, QWidget *parent)
     auto *cancel = named<QPushButton>(u"cmdCancel"_s, u"&Cancel"_s, this);
     ok->setAutoDefault(false);
     cancel->setAutoDefault(false);
-    buttons->addWidget(m_chkGIF);
-    buttons->addWidget(m_chkJPG);
-    buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    fillButtonRow(buttons, {m_chkGIF, m_chkJPG}, {ok, cancel});
     layout->addLayout(buttons);
 
     connect(ok, &QPushButton::clicked, this, &frmTableDirLoad::cmdOK_Click);

@@ -6,6 +6,7 @@
 #include "widgets/ColorSwatch.h"
 #include "widgets/TagsBox.h"
 #include "widgets/LineBox.h"
+#include "widgets/NamedControls.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QCheckBox>
@@ -151,11 +152,7 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
     QPushButton *special = namedButton(u"cmdSpecial"_s, u"&Special Font Tags"_s, body);
     const auto [back, exit] = makeLeavingButtons(body);
     build->setDefault(true);
-    for (QPushButton *b : {build, copy, clear, special})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(exit);
+    fillButtonRow(buttons, {build, copy, clear, special}, {back, exit});
     layout->addLayout(buttons);
 
     connect(build, &QPushButton::clicked, this, &frmFont::cmdBuildTags_Click);

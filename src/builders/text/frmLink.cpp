@@ -82,11 +82,7 @@ frmLink::frmLink(AppContext &ctx, QWidget *parent)
     connect(build, &QPushButton::clicked, this, &frmLink::cmdBuildTags_Click);
     connect(copy, &QPushButton::clicked, this, &frmLink::cmdCopy_Click);
     connect(clear, &QPushButton::clicked, this, &BuilderWindow::Clear);
-    for (QPushButton *b : {build, copy, clear})
-        buttons->addWidget(b);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(exit);
+    fillButtonRow(buttons, {build, copy, clear}, {back, exit});
     layout->addLayout(buttons);
 
     setScreenContent(body);

@@ -119,9 +119,7 @@ frmSpecial::frmSpecial(AppContext &ctx, QWidget *parent)
 
     auto *buttons = new QHBoxLayout;
     const auto [back, exit] = makeLeavingButtons(body);
-    buttons->addStretch(1);
-    buttons->addWidget(back);
-    buttons->addWidget(exit);
+    fillButtonRow(buttons, {}, {back, exit});
     layout->addLayout(buttons);
 
     // What the last "Copy" did.
