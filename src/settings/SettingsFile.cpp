@@ -123,4 +123,67 @@ OpenedSettings openSettings(const QString &path, SettingsAccess access)
     return result;
 }
 
+SessionSettings::SessionSettings(QString path, Notice noticed)
+    : m_path(std::move(path)), m_noticed(std::move(noticed))
+{
+}
+
+void SessionSettings::openIfNoDatabaseNeeded()
+{
+    const QFileInfo info(m_path);
+    if (!info.isFile() || info.size() == 0)
+        open();
+}
+
+const OpenedSettings &SessionSettings::open()
+{
+    if (!m_opened) {
+        m_opened = openSettings(m_path);
+        if (!m_opened->problem.isEmpty() && m_noticed)
+            m_noticed(*m_opened);
+    }
+    return *m_opened;
+}
+
+long SessionSettings::createKey(quint32 root, const QString &path, KeyDisposition *disposition)
+{
+    return store().createKey(root, path, disposition);
+}
+
+long SessionSettings::openKey(quint32 root, const QString &path)
+{
+    return store().openKey(root, path);
+}
+
+long SessionSettings::readKey(quint32 root, const QString &path, QList<StoredValue> *values,
+                              QStringList *subKeys)
+{
+    return store().readKey(root, path, values, subKeys);
+}
+
+long SessionSettings::setValue(quint32 root, const QString &path, const StoredValue &value)
+{
+    return store().setValue(root, path, value);
+}
+
+long SessionSettings::deleteValue(quint32 root, const QString &path, const QString &name)
+{
+    return store().deleteValue(root, path, name);
+}
+
+long SessionSettings::deleteKey(quint32 root, const QString &path)
+{
+    return store().deleteKey(root, path);
+}
+
+long SessionSettings::beginBatch(BatchKind kind)
+{
+    return store().beginBatch(kind);
+}
+
+long SessionSettings::endBatch()
+{
+    return store().endBatch();
+}
+
 } // namespace mivo

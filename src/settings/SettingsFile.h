@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 namespace mivo {
 
@@ -43,5 +45,42 @@ enum class SettingsAccess { ReadWrite, ReadOnly };
 // keeps working. A file locked by another program is not a problem here:
 // it is used once the lock is gone.
 OpenedSettings openSettings(const QString &path, SettingsAccess access = SettingsAccess::ReadWrite);
+
+// The program's settings for one session. An existing settings file is
+// looked at (its kind, its tables, its integrity) when the session first
+// loads or saves a section, not at start: a session that only shows the
+// main menu never runs the database code. `noticed` is told once, when the
+// file had to be set aside or cannot be used.
+class SessionSettings final : public SettingsStore
+{
+public:
+    using Notice = std::function<void(const OpenedSettings &)>;
+
+    explicit SessionSettings(QString path, Notice noticed = {});
+
+    // Null until the file has been looked at.
+    const OpenedSettings *opened() const { return m_opened ? &*m_opened : nullptr; }
+    // Looks at the file now, when that has not been done yet.
+    const OpenedSettings &open();
+    // Looks at the file now when that needs no database: it is missing,
+    // empty, or no regular file at all.
+    void openIfNoDatabaseNeeded();
+
+    long createKey(quint32 root, const QString &path, KeyDisposition *disposition) override;
+    long openKey(quint32 root, const QString &path) override;
+    long readKey(quint32 root, const QString &path, QList<StoredValue> *values, QStringList *subKeys) override;
+    long setValue(quint32 root, const QString &path, const StoredValue &value) override;
+    long deleteValue(quint32 root, const QString &path, const QString &name) override;
+    long deleteKey(quint32 root, const QString &path) override;
+    long beginBatch(BatchKind kind) override;
+    long endBatch() override;
+
+private:
+    SettingsStore &store() { return *open().store; }
+
+    QString m_path;
+    Notice m_noticed;
+    std::optional<OpenedSettings> m_opened;
+};
 
 } // namespace mivo

@@ -41,8 +41,11 @@ void returnBigBlocksAtOnce()
 }
 
 Application::Application(Platform &platform, const QString &settingsPath)
-    : m_settings(openSettings(settingsPath)),
-      m_ctx{platform, *m_settings.store, programRandom(), systemClock()},
+    : m_settings(settingsPath,
+                 [&platform](const OpenedSettings &opened) {
+                     platform.messageBox(opened.problem, u"Settings"_s, MsgButtons::Ok, MsgIcon::Exclamation);
+                 }),
+      m_ctx{platform, m_settings, programRandom(), systemClock()},
       m_navigator(std::make_unique<Navigator>(m_ctx))
 {
     returnBigBlocksAtOnce();
@@ -54,8 +57,7 @@ void Application::start()
 {
     m_navigator->start();
     returnStartUpLeftovers();
-    if (!m_settings.problem.isEmpty())
-        m_ctx.platform.messageBox(m_settings.problem, u"Settings"_s, MsgButtons::Ok, MsgIcon::Exclamation);
+    m_settings.openIfNoDatabaseNeeded();
 }
 
 } // namespace mivo

@@ -1,7 +1,8 @@
 #pragma once
 
-// Start-up: opens the settings, loads and shows the main menu, and tells the
-// author when the settings file could not be used as it was.
+// Start-up: shows the main menu, and tells the author when the settings file
+// could not be used as it was (at once when that is plain from the path, or
+// when the file is first used).
 
 #include "settings/SettingsFile.h"
 #include "shell/AppContext.h"
@@ -23,13 +24,13 @@ public:
 
     Navigator &navigator() { return *m_navigator; }
     AppContext &context() { return m_ctx; }
-    const OpenedSettings &settings() const { return m_settings; }
+    SessionSettings &settings() { return m_settings; }
 
     // Shows the main menu (and any settings-file notice).
     void start();
 
 private:
-    OpenedSettings m_settings;
+    SessionSettings m_settings;
     AppContext m_ctx;
     std::unique_ptr<Navigator> m_navigator;
 };

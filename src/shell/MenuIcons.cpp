@@ -181,19 +181,25 @@ std::vector<uchar> spread(const std::vector<uchar> &alpha, int width, int height
                 taps.push_back({dx, dy, int(w * 256)});
         }
     }
-    std::vector<uchar> out(alpha.size(), 0);
+    // Each covered pixel is pushed out to its neighbours: most of the
+    // picture is empty, and empty pixels give nothing.
+    std::vector<int> best(alpha.size(), 0);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            int best = 0;
+            const int a = alpha[size_t(y) * size_t(width) + size_t(x)];
+            if (a == 0)
+                continue;
             for (const Tap &t : taps) {
-                const int sx = x + t.dx, sy = y + t.dy;
-                if (sx < 0 || sy < 0 || sx >= width || sy >= height)
+                const int tx = x + t.dx, ty = y + t.dy;
+                if (tx < 0 || ty < 0 || tx >= width || ty >= height)
                     continue;
-                best = std::max(best, alpha[size_t(sy * width + sx)] * t.weight);
+                int &b = best[size_t(ty) * size_t(width) + size_t(tx)];
+                b = std::max(b, a * t.weight);
             }
-            out[size_t(y * width + x)] = uchar(best >> 8);
         }
     }
+    std::vector<uchar> out(alpha.size());
+    std::transform(best.cbegin(), best.cend(), out.begin(), [](int b) { return uchar(b >> 8); });
     return out;
 }
 

@@ -21,7 +21,7 @@ class StartupTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void aDamagedSettingsFileIsSetAsideAndTheProgramOpens()
+    void aDamagedSettingsFileIsSetAsideWhenFirstUsed()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(u"settings.sqlite"_s);
@@ -37,12 +37,21 @@ private Q_SLOTS:
         program.navigator().setQuitHandler([] {});
         program.start();
         QVERIFY(program.navigator().mainMenu()->isVisible());
+        // The main menu alone does not look inside the file.
+        QVERIFY(platform.messages.isEmpty());
+        QVERIFY(!program.settings().opened());
+        QVERIFY(QFile::exists(path));
 
-        // The author is told once, and the old file is kept as it was.
-        QCOMPARE(platform.messages.size(), 1);
+        // The first builder reads its section: the author is told once, and
+        // the old file is kept as it was.
+        program.navigator().open(BuilderId::Link);
+        QVERIFY(program.navigator().current());
+        QVERIFY(!platform.messages.isEmpty());
         QCOMPARE(platform.messages.first().icon, MsgIcon::Exclamation);
+        QCOMPARE(platform.messages.first().title, u"Settings"_s);
         QVERIFY(platform.messages.first().text.contains(u"could not be read"_s));
-        const QString aside = program.settings().setAsidePath;
+        QVERIFY(program.settings().opened());
+        const QString aside = program.settings().opened()->setAsidePath;
         QVERIFY(!aside.isEmpty());
         QVERIFY(platform.messages.first().text.contains(QDir::toNativeSeparators(aside)));
         QFile kept(aside);
@@ -50,10 +59,34 @@ private Q_SLOTS:
         QCOMPARE(kept.readAll(), junk);
 
         // The fresh store works: the first visit repairs the section as usual.
-        program.navigator().open(BuilderId::Link);
-        QVERIFY(program.navigator().current());
         QCOMPARE(platform.count(u"Resetting saved settings."_s), 1);
         QCOMPARE(storedValue(program.context().store, u"LINK"_s, u"HTTP"_s), u"True"_s);
+
+        // Later visits are not told again.
+        program.navigator().back(program.navigator().current());
+        program.navigator().open(BuilderId::Font);
+        QVERIFY(program.navigator().current());
+        const auto toldOfTheFile = std::count_if(platform.messages.cbegin(), platform.messages.cend(),
+                                                 [](const auto &m) { return m.text.contains(u"could not be read"_s); });
+        QCOMPARE(toldOfTheFile, 1);
+    }
+
+    void aSettingsPathThatIsNoFileIsToldAtStart()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(u"settings.sqlite"_s);
+        QVERIFY(QDir(dir.path()).mkdir(u"settings.sqlite"_s));
+
+        FakePlatform platform;
+        Application program(platform, path);
+        program.navigator().setQuitHandler([] {});
+        program.start();
+        QVERIFY(program.navigator().mainMenu()->isVisible());
+        QCOMPARE(platform.messages.size(), 1);
+        QCOMPARE(platform.messages.first().title, u"Settings"_s);
+        QVERIFY(platform.messages.first().text.contains(u"not a file"_s));
+        QVERIFY(program.settings().opened());
+        QVERIFY(program.settings().opened()->readOnly);
     }
 
     void settingsSurviveARestart()
