@@ -23,7 +23,7 @@ namespace {
 
 // Bump when a drawing here or in the title bar changes, so kept copies are
 // drawn anew.
-constexpr int kDrawingRevision = 3;
+constexpr int kDrawingRevision = 4;
 
 constexpr int kSide = 48;
 
@@ -54,9 +54,12 @@ QIcon tile(const QString &name, const QColor &base, const std::function<void(QPa
 
 void glyph(QPainter &p, const QString &text, int pixelSize, bool serif = false)
 {
+    // The serif letters take the title's face, so that a first start loads
+    // two faces for its pictures, not three.
     QFont f(serif ? u"Serif"_s : u"Sans"_s);
     f.setPixelSize(pixelSize);
     f.setBold(true);
+    f.setItalic(serif);
     p.setFont(f);
     p.setPen(Qt::white);
     p.drawText(QRect(0, 0, kSide, kSide), Qt::AlignCenter, text);
