@@ -9,6 +9,7 @@
 #include "settings/SavedSettings.h"
 #include "shell/Random.h"
 #include "support/FakePlatform.h"
+#include "support/SectionTest.h"
 
 #include <QRegularExpression>
 
@@ -451,25 +452,10 @@ TEST(Rollercoaster, EmptyInput)
 
 // --- FONTSPEC section --------------------------------------------------
 
-const QString kSpecSection = settingsRootPath() + u"\\FONTSPEC"_s;
-
-class FontSpecSettingsTest : public ::testing::Test
+class FontSpecSettingsTest : public test::SectionTest<FontSpecForm>
 {
 protected:
-    SavedSettings<FontSpecForm> settings() { return {store, platform, u"FONTSPEC"_s, fontSpecSettings()}; }
-
-    QList<std::pair<QString, QString>> section()
-    {
-        QList<StoredValue> values;
-        EXPECT_EQ(store.readKey(HKEY_CURRENT_USER, kSpecSection, &values, nullptr), regerr::Success);
-        QList<std::pair<QString, QString>> out;
-        for (const auto &v : values)
-            out.append({v.name, v.data});
-        return out;
-    }
-
-    MemoryStore store;
-    test::FakePlatform platform;
+    FontSpecSettingsTest() : SectionTest(u"FONTSPEC"_s, fontSpecSettings()) {}
 };
 
 TEST_F(FontSpecSettingsTest, SaveWritesThePagesInOrder)
@@ -521,17 +507,14 @@ TEST_F(FontSpecSettingsTest, SaveWritesThePagesInOrder)
 
 TEST_F(FontSpecSettingsTest, LoadRestoresColoursAlternatesAndChecks)
 {
-    ASSERT_EQ(store.createKey(HKEY_CURRENT_USER, kSpecSection, nullptr), regerr::Success);
-    const QList<std::pair<QString, QString>> stored = {
+    storeSection({
         {u"SAVEEXIT"_s, u"True"_s},          {u"FONT0"_s, u"Arial"_s},
         {u"FONTSIZE0"_s, u"0"_s},            {u"FONTTAG0"_s, u" 1"_s},
         {u"ALTFONT0"_s, u"Verdana,Tahoma"_s}, {u"STARTCOLOR0"_s, u"FF0000"_s},
         {u"ENDCOLOR0"_s, u"0000FF"_s},        {u"BACKCOLOR0"_s, u"F"_s},
         {u"INPUTTEXT0"_s, u"Hi"_s},           {u"RANDOM1"_s, u" 1"_s},
         {u"FONTCOLOR3"_s, u"ff0000"_s},       {u"FONTTAG3"_s, u"0"_s},
-    };
-    for (const auto &[name, data] : stored)
-        store.setValue(HKEY_CURRENT_USER, kSpecSection, {name, ValueType::String, data});
+    });
     FontSpecForm form;
     bool saveExit = false;
     settings().load(form, saveExit);

@@ -6,6 +6,7 @@
 #include "builders/text/FontBuilder.h"
 #include "settings/SavedSettings.h"
 #include "support/FakePlatform.h"
+#include "support/SectionTest.h"
 
 #include <gtest/gtest.h>
 
@@ -152,25 +153,10 @@ TEST(FontFaces, StoredColourIsReadPairByPair)
     }
 }
 
-const QString kFontSection = settingsRootPath() + u"\\FONT"_s;
-
-class FontSettingsTest : public ::testing::Test
+class FontSettingsTest : public test::SectionTest<FontForm>
 {
 protected:
-    SavedSettings<FontForm> settings() { return {store, platform, u"FONT"_s, fontSettings()}; }
-
-    QList<std::pair<QString, QString>> section()
-    {
-        QList<StoredValue> values;
-        EXPECT_EQ(store.readKey(HKEY_CURRENT_USER, kFontSection, &values, nullptr), regerr::Success);
-        QList<std::pair<QString, QString>> out;
-        for (const auto &v : values)
-            out.append({v.name, v.data});
-        return out;
-    }
-
-    MemoryStore store;
-    test::FakePlatform platform;
+    FontSettingsTest() : SectionTest(u"FONT"_s, fontSettings()) {}
 };
 
 TEST_F(FontSettingsTest, SaveWritesEveryValueInOrderAndForm)
@@ -232,13 +218,10 @@ TEST_F(FontSettingsTest, LoadRestoresTheFormAndTheSwatchColour)
 
 TEST_F(FontSettingsTest, ACheckValueOutOfRangeResetsTheSection)
 {
-    ASSERT_EQ(store.createKey(HKEY_CURRENT_USER, kFontSection, nullptr), regerr::Success);
-    const QList<std::pair<QString, QString>> stored = {
+    storeSection({
         {u"SAVEEXIT"_s, u"True"_s}, {u"CURFONT"_s, u"Arial"_s}, {u"FACE"_s, u" 0"_s},
         {u"CENTER"_s, u" 1"_s},     {u"BOLD"_s, u" 3"_s},       {u"ITALIC"_s, u" 1"_s},
-    };
-    for (const auto &[name, data] : stored)
-        store.setValue(HKEY_CURRENT_USER, kFontSection, {name, ValueType::String, data});
+    });
     FontForm form;
     bool saveExit = false;
     settings().load(form, saveExit);

@@ -5,6 +5,7 @@
 #include "builders/text/LinkBuilder.h"
 #include "settings/SavedSettings.h"
 #include "support/FakePlatform.h"
+#include "support/SectionTest.h"
 
 #include <gtest/gtest.h>
 
@@ -62,25 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"nothing trimmed or escaped", Prefix::None, u" a b ", u"say \"hi\" & <b>", u"  ",
                  u"<A HREF=\" a b \">say \"hi\" & <b></A>  "}));
 
-const QString kLinkSection = settingsRootPath() + u"\\LINK"_s;
-
-class LinkSettingsTest : public ::testing::Test
+class LinkSettingsTest : public test::SectionTest<LinkForm>
 {
 protected:
-    SavedSettings<LinkForm> settings() { return {store, platform, u"LINK"_s, linkSettings()}; }
-
-    QList<std::pair<QString, QString>> section()
-    {
-        QList<StoredValue> values;
-        EXPECT_EQ(store.readKey(HKEY_CURRENT_USER, kLinkSection, &values, nullptr), regerr::Success);
-        QList<std::pair<QString, QString>> out;
-        for (const auto &v : values)
-            out.append({v.name, v.data});
-        return out;
-    }
-
-    MemoryStore store;
-    test::FakePlatform platform;
+    LinkSettingsTest() : SectionTest(u"LINK"_s, linkSettings()) {}
 };
 
 TEST_F(LinkSettingsTest, SaveWritesTheTableInOrder)
@@ -127,9 +113,10 @@ TEST_F(LinkSettingsTest, RoundTripGivesTrimmedTexts)
 
 TEST_F(LinkSettingsTest, AllOptionsFalseLeaveTheFormsChoice)
 {
-    ASSERT_EQ(store.createKey(HKEY_CURRENT_USER, kLinkSection, nullptr), regerr::Success);
+    test::NamedTexts stored;
     for (const QString &name : {u"SAVEEXIT"_s, u"HTTP"_s, u"FTP"_s, u"MAILTO"_s, u"NONE"_s})
-        store.setValue(HKEY_CURRENT_USER, kLinkSection, {name, ValueType::String, u"False"_s});
+        stored.append({name, u"False"_s});
+    storeSection(stored);
     LinkForm form;
     form.prefix = Prefix::Ftp;
     bool saveExit = true;
