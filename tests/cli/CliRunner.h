@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
 namespace mivo::test {
 
 struct CliRun
@@ -42,5 +46,26 @@ private:
     QTemporaryDir m_dir;
     QString m_settings;
 };
+
+// One run of `mivo`: its arguments, exit status and exact standard output.
+struct CliRunCase
+{
+    QStringList args;
+    int status;
+    QByteArray out;
+};
+
+// Runs each case and checks its status and output; standard error must be
+// empty on success and must say something on failure.
+inline void expectRuns(const CliRunner &cli, std::initializer_list<CliRunCase> cases)
+{
+    for (const CliRunCase &c : cases) {
+        SCOPED_TRACE(c.args.join(u' ').toStdString());
+        const CliRun r = cli.run(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
+        EXPECT_EQ(r.out, c.out);
+        EXPECT_EQ(r.err.isEmpty(), c.status == 0) << r.err.toStdString();
+    }
+}
 
 } // namespace mivo::test

@@ -17,24 +17,6 @@ using namespace mivo::test;
 
 namespace {
 
-struct Case
-{
-    QStringList args;
-    int status;
-    QByteArray out;
-};
-
-void runCases(const CliRunner &cli, std::initializer_list<Case> cases)
-{
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.args.join(u' ').toStdString());
-        const CliRun r = cli.run(c.args);
-        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
-        EXPECT_EQ(r.out, c.out);
-        EXPECT_EQ(r.err.isEmpty(), c.status == 0) << r.err.toStdString();
-    }
-}
-
 class SilentPlatform : public HeadlessPlatform
 {
 protected:
@@ -58,7 +40,7 @@ void storeSchemes(const QString &path)
 TEST(MivoBody, PrintsTheTag)
 {
     CliRunner cli;
-    runCases(cli,
+    expectRuns(cli,
              {
                  {{u"body"_s}, 0,
                   "<BODY BGCOLOR=\"#FFFFFF\" TEXT=\"#000000\" LINK=\"#0000FF\" ALINK=\"#FF0000\" "
@@ -87,7 +69,7 @@ TEST(MivoBody, SchemesGiveTheirColoursAndLaterValuesWin)
 {
     CliRunner cli;
     storeSchemes(cli.settingsPath());
-    runCases(cli,
+    expectRuns(cli,
              {
                  {{u"body"_s, u"--list-schemes"_s}, 0, "MY SITE\nNONE\nPLUM\n"},
                  {{u"body"_s, u"SCHEME=plum"_s, u"INCLUDETAG=0"_s}, 0,

@@ -14,36 +14,10 @@ using namespace Qt::StringLiterals;
 using namespace mivo;
 using namespace mivo::test;
 
-namespace {
-
-struct Case
-{
-    QStringList args;
-    int status;
-    QByteArray out;
-};
-
-void runCases(const CliRunner &cli, std::initializer_list<Case> cases)
-{
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.args.join(u' ').toStdString());
-        const CliRun r = cli.run(c.args);
-        EXPECT_EQ(r.status, c.status) << r.err.toStdString();
-        EXPECT_EQ(r.out, c.out);
-        if (c.status == 0) {
-            EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
-        } else {
-            EXPECT_FALSE(r.err.isEmpty());
-        }
-    }
-}
-
-} // namespace
-
 TEST(MivoColor, PrintsWhatCopyWouldPutOnTheClipboard)
 {
     CliRunner cli;
-    runCases(cli, {
+    expectRuns(cli, {
                       {{u"color"_s}, 0, "#000000"},
                       {{u"color"_s, u"COLORNAME=Red"_s}, 0, "#FF0000"},
                       {{u"color"_s, u"colorname=alice blue"_s}, 0, "#F0F8FF"},
@@ -77,7 +51,7 @@ TEST(MivoColor, SavedStartsFromTheSavedSection)
         for (const auto &[name, data] : values)
             ASSERT_EQ(store.setValue(HKEY_CURRENT_USER, path, {name, ValueType::String, data}), regerr::Success);
     }
-    runCases(cli, {
+    expectRuns(cli, {
                       {{u"color"_s, u"--saved"_s}, 0, "#123456"},
                       {{u"color"_s, u"--saved"_s, u"BLUE=255"_s}, 0, "#1234FF"},
                       {{u"color"_s, u"BLUE=255"_s}, 0, "#0000FF"},
@@ -103,7 +77,7 @@ TEST(MivoSpecial, ListsTheTableOneRowToALine)
 TEST(MivoSpecial, PrintsOneRowsEntityNameOrCode)
 {
     CliRunner cli;
-    runCases(cli, {
+    expectRuns(cli, {
                       {{u"special"_s, u"1"_s}, 0, "&quot;"},
                       {{u"special"_s, u"--code"_s, u"1"_s}, 0, "&#34;"},
                       {{u"special"_s, u"1"_s, u"--code"_s}, 0, "&#34;"},
