@@ -276,6 +276,39 @@ TEST(TableSettings, CommandLineValues)
     EXPECT_THROW(applyTableValue(form, u"NOWRAP2"_s, u"7"_s), RuntimeError);
 }
 
+TEST(TableSettings, StoredColoursAndTheColourMark)
+{
+    // A stored colour sets its swatch from its first two characters (red),
+    // the two from the third (green) and its last two (blue).
+    const struct
+    {
+        const char *stored;
+        quint32 swatch;
+    } colours[] = {
+        {"FF8000", 0x0080FFu}, {"0", 0u}, {"FFFF", 0xFFFFFFu}, {"12345678", 0x783412u}, {"", 0u},
+    };
+    for (const auto &c : colours) {
+        SCOPED_TRACE(c.stored);
+        TableForm form;
+        ASSERT_TRUE(applyTableValue(form, u"BORDERCOLOR3"_s, QString::fromLatin1(c.stored)));
+        EXPECT_EQ(form.colours[3].borderHex, QString::fromLatin1(c.stored));
+        EXPECT_EQ(form.colours[3].borderColour, c.swatch);
+    }
+
+    // Only the text "True" keeps the colour controls shown.
+    const struct
+    {
+        const char *stored;
+        bool shown;
+    } marks[] = {{"True", true}, {"False", false}, {"true", false}, {"TRUE", false}, {"1", false}, {"", false}};
+    for (const auto &m : marks) {
+        SCOPED_TRACE(m.stored);
+        TableForm form;
+        ASSERT_TRUE(applyTableValue(form, u"USECOLORS"_s, QString::fromLatin1(m.stored)));
+        EXPECT_EQ(form.useColors, m.shown);
+    }
+}
+
 TEST(TableImages, AddedEntries)
 {
     EXPECT_EQ(addedImageEntry(u"C:\\Site\\Pics\\Photo.JPG"_s, 0), u"photo.jpg"_s);
