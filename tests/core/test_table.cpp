@@ -82,6 +82,17 @@ TEST(TableTags, BuildsTheTableElement)
          },
          lines({u"<TABLE BORDER=\"3\" CELLSPACING=\"0\" CELLPADDING=\"2.5\" HEIGHT=\"12.5\" WIDTH=\"50\">"_s,
                 u"</TABLE>"_s})},
+        {"very large and very small numbers are written out in decimal",
+         [](TableForm &f) {
+             f.center0 = 0;
+             f.cellSpace0 = u"123456789012345678901"_s;
+             f.cellPad0 = u"0.0000001"_s;
+             f.width[0] = u"-0.000000000012345"_s;
+             f.height[0] = u"100000000000000000000%"_s;
+         },
+         lines({u"<TABLE BORDER=\"0\" CELLSPACING=\"123456789012346000000\" CELLPADDING=\"0.0000001\" "
+                u"HEIGHT=\"100000000000000000000\" WIDTH=\"0.000000000012345\">"_s,
+                u"</TABLE>"_s})},
         {"header row in three columns, the table's height holding back the cell heights",
          [](TableForm &f) {
              f.center0 = 0;

@@ -4,6 +4,8 @@
 #include "builders/text/FontBuilder.h"
 #include "shell/mdlSupportMivo.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -218,12 +220,17 @@ QString quoted(const QString &value)
 
 // The number at the start of a field, made non-negative, in its shortest
 // decimal form: "50%" gives 50, "-3" gives 3, "12.5" gives 12.5, "abc" 0.
+// Very large and very small numbers are written out in digits, never with
+// an exponent (1e+20, 1e-07), to fifteen significant digits.
 QString numberOf(const QString &text)
 {
     const double v = std::fabs(Val(text));
     if (v == std::floor(v) && v < 1e15)
         return QString::number(qint64(v));
-    return QString::number(v, 'g', 15);
+    const QString digits = QString::number(v, 'g', 15);
+    if (!digits.contains(u'e'))
+        return digits;
+    return QString::number(digits.toDouble(), 'f', QLocale::FloatingPointShortest);
 }
 
 // BACKGROUND (an image wins) or BGCOLOR, then BORDERCOLOR, of one tab.
