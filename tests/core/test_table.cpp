@@ -82,6 +82,17 @@ TEST(TableTags, BuildsTheTableElement)
          },
          lines({u"<TABLE BORDER=\"3\" CELLSPACING=\"0\" CELLPADDING=\"2.5\" HEIGHT=\"12.5\" WIDTH=\"50\">"_s,
                 u"</TABLE>"_s})},
+        {"very large and very small numbers are written out in decimal",
+         [](TableForm &f) {
+             f.center0 = 0;
+             f.cellSpace0 = u"123456789012345678901"_s;
+             f.cellPad0 = u"0.0000001"_s;
+             f.width[0] = u"-0.000000000012345"_s;
+             f.height[0] = u"100000000000000000000%"_s;
+         },
+         lines({u"<TABLE BORDER=\"0\" CELLSPACING=\"123456789012346000000\" CELLPADDING=\"0.0000001\" "
+                u"HEIGHT=\"100000000000000000000\" WIDTH=\"0.000000000012345\">"_s,
+                u"</TABLE>"_s})},
         {"header row in three columns, the table's height holding back the cell heights",
          [](TableForm &f) {
              f.center0 = 0;
@@ -274,6 +285,39 @@ TEST(TableSettings, CommandLineValues)
     for (const QString &bad : {u"-1"_s, u"two"_s, u"1.5"_s})
         EXPECT_THROW(applyTableValue(form, u"NUMLIST"_s, bad), RuntimeError) << bad.toStdString();
     EXPECT_THROW(applyTableValue(form, u"NOWRAP2"_s, u"7"_s), RuntimeError);
+}
+
+TEST(TableSettings, StoredColoursAndTheColourMark)
+{
+    // A stored colour sets its swatch from its first two characters (red),
+    // the two from the third (green) and its last two (blue).
+    const struct
+    {
+        const char *stored;
+        quint32 swatch;
+    } colours[] = {
+        {"FF8000", 0x0080FFu}, {"0", 0u}, {"FFFF", 0xFFFFFFu}, {"12345678", 0x783412u}, {"", 0u},
+    };
+    for (const auto &c : colours) {
+        SCOPED_TRACE(c.stored);
+        TableForm form;
+        ASSERT_TRUE(applyTableValue(form, u"BORDERCOLOR3"_s, QString::fromLatin1(c.stored)));
+        EXPECT_EQ(form.colours[3].borderHex, QString::fromLatin1(c.stored));
+        EXPECT_EQ(form.colours[3].borderColour, c.swatch);
+    }
+
+    // Only the text "True" keeps the colour controls shown.
+    const struct
+    {
+        const char *stored;
+        bool shown;
+    } marks[] = {{"True", true}, {"False", false}, {"true", false}, {"TRUE", false}, {"1", false}, {"", false}};
+    for (const auto &m : marks) {
+        SCOPED_TRACE(m.stored);
+        TableForm form;
+        ASSERT_TRUE(applyTableValue(form, u"USECOLORS"_s, QString::fromLatin1(m.stored)));
+        EXPECT_EQ(form.useColors, m.shown);
+    }
 }
 
 TEST(TableImages, AddedEntries)

@@ -189,6 +189,11 @@ private Q_SLOTS:
 
         chooseEntry(columns, u"3"_s);
         QCOMPARE(columnsEnabled(w), u"11100"_s);
+        // Choosing with the keyboard runs the rule too.
+        QTest::keyClick(columns, Qt::Key_Down);
+        QCOMPARE(columns->currentText(), u"4"_s);
+        QCOMPARE(columnsEnabled(w), u"11110"_s);
+        chooseEntry(columns, u"3"_s);
         // Typing a count changes nothing; neither does choosing one beyond five.
         columns->setEditText(u"5"_s);
         QCOMPARE(columnsEnabled(w), u"11100"_s);

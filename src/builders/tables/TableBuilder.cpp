@@ -1,7 +1,10 @@
 #include "builders/tables/TableBuilder.h"
 
+#include "builders/body/BodyBuilder.h"
 #include "builders/text/FontBuilder.h"
 #include "shell/mdlSupportMivo.h"
+
+#include <QLocale>
 
 #include <cmath>
 #include <limits>
@@ -29,7 +32,8 @@ SettingValue<TableForm> checkAt(const QString &name, Field field)
             [field](TableForm &f, const QString &t) { field(f) = readCheckValue(t); }};
 }
 
-// A colour's hex text; its swatch takes the colour the text's pairs give.
+// A colour's hex text; its swatch takes red from the text's first two
+// characters, green from the third and fourth, blue from the last two.
 SettingValue<TableForm> colourAt(const QString &name, int tab, bool border)
 {
     return {name,
@@ -40,7 +44,7 @@ SettingValue<TableForm> colourAt(const QString &name, int tab, bool border)
             [tab, border](TableForm &f, const QString &t) {
                 TableTabColours &c = f.colours[tab];
                 (border ? c.borderHex : c.backHex) = t;
-                (border ? c.borderColour : c.backColour) = colourFromHexPairs(t);
+                (border ? c.borderColour : c.backColour) = typedColourNumber(t);
             }};
 }
 
@@ -58,9 +62,9 @@ void appendColourValues(SettingsTable<TableForm> &table, int tab)
 SettingsTable<TableForm> makeTableSettings()
 {
     SettingsTable<TableForm> t;
-    // "True" keeps the colour controls shown; anything else hides them.
+    // Exactly "True" keeps the colour controls shown; anything else hides them.
     t.append({u"USECOLORS"_s, [](const TableForm &f) { return BoolText(f.useColors); },
-              [](TableForm &f, const QString &v) { f.useColors = Trim(v).compare(u"True"_s, Qt::CaseInsensitive) == 0; }});
+              [](TableForm &f, const QString &v) { f.useColors = v == u"True"_s; }});
     t.append(checkAt(u"CENTER0"_s, [](auto &f) -> auto & { return f.center0; }));
     t.append(textAt(u"CAPTION0"_s, [](auto &f) -> auto & { return f.caption0; }));
     t.append(textAt(u"BORDERSIZE0"_s, [](auto &f) -> auto & { return f.borderSize0; }));
@@ -216,12 +220,17 @@ QString quoted(const QString &value)
 
 // The number at the start of a field, made non-negative, in its shortest
 // decimal form: "50%" gives 50, "-3" gives 3, "12.5" gives 12.5, "abc" 0.
+// Very large and very small numbers are written out in digits, never with
+// an exponent (1e+20, 1e-07), to fifteen significant digits.
 QString numberOf(const QString &text)
 {
     const double v = std::fabs(Val(text));
     if (v == std::floor(v) && v < 1e15)
         return QString::number(qint64(v));
-    return QString::number(v, 'g', 15);
+    const QString digits = QString::number(v, 'g', 15);
+    if (!digits.contains(u'e'))
+        return digits;
+    return QString::number(digits.toDouble(), 'f', QLocale::FloatingPointShortest);
 }
 
 // BACKGROUND (an image wins) or BGCOLOR, then BORDERCOLOR, of one tab.
