@@ -356,7 +356,16 @@ private Q_SLOTS:
         QCOMPARE(h.platform.messageTexts(), QStringList{u"There is no Image selected!"_s});
         QCOMPARE(h.platform.messages.at(0).title, u"No File!"_s);
         QCOMPARE(entries(w).size(), 2);
-        child<QListWidget>(w, u"lstFiles"_s)->setCurrentRow(1);
+        child<QListWidget>(w, u"lstFiles"_s)->setCurrentRow(0);
+        QVERIFY(click(w, u"cmdRemoveImage"_s));
+        QCOMPARE(entries(w), QStringList{QString()});
+        // Nothing is selected after a removal: a second click removes nothing more.
+        QVERIFY(click(w, u"cmdRemoveImage"_s));
+        QCOMPARE(h.platform.count(u"There is no Image selected!"_s), 2);
+        QCOMPARE(entries(w), QStringList{QString()});
+        h.platform.fileAnswers = {u"/srv/Site/Pics/Cat.GIF"_s};
+        QVERIFY(click(w, u"cmdGetImages"_s));
+        child<QListWidget>(w, u"lstFiles"_s)->setCurrentRow(0);
         QVERIFY(click(w, u"cmdRemoveImage"_s));
         QCOMPARE(entries(w), QStringList{u"srv/Site/Pics/Cat.GIF"_s});
 

@@ -722,6 +722,10 @@ void frmTable::cmdRemoveImage_Click()
         return;
     }
     delete selected.first();
+    // The list would move the selection on to the next entry; a second
+    // click must not remove that one too.
+    m_lstFiles->clearSelection();
+    m_lstFiles->setCurrentRow(-1);
 }
 
 void frmTable::cmdClearFiles_Click()
