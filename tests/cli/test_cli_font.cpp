@@ -60,6 +60,14 @@ TEST(MivoFont, PrintsTheFontTag)
          "<FONT FACE=\"Arial,Verdana,Tahoma\">\r\n\r\n</FONT>\r\n"},
         {{u"font"_s, u"FACE=0"_s, u"SUP=1"_s, u"CENTER=1"_s, u"INCLUDE=1"_s, u"TEXT=Grüße\nzwei"_s},
          "<FONT>\r\n<CENTER><SUP>Grüße\r\nzwei</SUP></CENTER>\r\n</FONT>\r\n"},
+        // Subscript and Superscript never stand together: the later one wins.
+        {{u"font"_s, u"FACE=0"_s, u"SUB=1"_s, u"SUP=1"_s, u"INCLUDE=1"_s, u"TEXT=x"_s},
+         "<FONT>\r\n<SUP>x</SUP>\r\n</FONT>\r\n"},
+        {{u"font"_s, u"FACE=0"_s, u"SUP=1"_s, u"SUB=1"_s, u"INCLUDE=1"_s, u"TEXT=x"_s},
+         "<FONT>\r\n<SUB>x</SUB>\r\n</FONT>\r\n"},
+        // A size the size box does not list leaves it empty: no SIZE.
+        {{u"font"_s, u"FACE=0"_s, u"FONTSIZE=3"_s}, "<FONT>\r\n\r\n</FONT>\r\n"},
+        {{u"font"_s, u"FACE=0"_s, u"FONTSIZE=+8"_s}, "<FONT>\r\n\r\n</FONT>\r\n"},
     };
     expectOutputs(std::begin(cases), std::end(cases));
 }

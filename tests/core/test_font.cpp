@@ -216,6 +216,39 @@ TEST_F(FontSettingsTest, LoadRestoresTheFormAndTheSwatchColour)
     EXPECT_EQ(buildFontTag(back), buildFontTag(saved));
 }
 
+TEST_F(FontSettingsTest, LoadingKeepsTheSizeBoxAndTheScriptBoxesToWhatTheyCanShow)
+{
+    struct Case
+    {
+        const char *what;
+        QString size, sub, sup;
+        QString wantSize;
+        CheckValue wantSub, wantSup;
+    };
+    const Case cases[] = {
+        {"a listed size", u"+4"_s, u" 0"_s, u" 0"_s, u"+4"_s, 0, 0},
+        {"a size the box does not list", u"3"_s, u" 0"_s, u" 0"_s, QString(), 0, 0},
+        {"a size beyond +7", u"+8"_s, u" 0"_s, u" 0"_s, QString(), 0, 0},
+        {"Superscript after Subscript unticks it", u"0"_s, u" 1"_s, u" 1"_s, u"0"_s, 0, 1},
+        {"a ticked Superscript unticks a greyed Subscript", u"0"_s, u" 2"_s, u" 1"_s, u"0"_s, 0, 1},
+        {"a greyed Superscript leaves Subscript ticked", u"0"_s, u" 1"_s, u" 2"_s, u"0"_s, 1, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        storeSection({{u"SAVEEXIT"_s, u"False"_s},
+                      {u"FONTSIZE"_s, c.size},
+                      {u"SUB"_s, c.sub},
+                      {u"SUP"_s, c.sup}});
+        FontForm form;
+        bool saveExit = true;
+        settings().load(form, saveExit);
+        EXPECT_TRUE(platform.messages.isEmpty());
+        EXPECT_EQ(form.fontSize, c.wantSize);
+        EXPECT_EQ(form.sub, c.wantSub);
+        EXPECT_EQ(form.sup, c.wantSup);
+    }
+}
+
 TEST_F(FontSettingsTest, ACheckValueOutOfRangeResetsTheSection)
 {
     storeSection({

@@ -85,6 +85,27 @@ SettingValue<FontForm> altFontValue()
             [](FontForm &f, const QString &t) { f.altSelected = splitAltFaces(t); }, u"faces joined by \",\""_s};
 }
 
+// FONTSIZE: one of the size box's entries. Any other text leaves the box
+// empty, so no SIZE is written.
+SettingValue<FontForm> fontSizeValue()
+{
+    return {u"FONTSIZE"_s, [](const FontForm &f) { return Trim(f.fontSize); },
+            [](FontForm &f, const QString &t) { f.fontSize = fontSizeList().contains(t) ? t : QString(); },
+            u"-7 to -1, 0 or +1 to +7 (any other text: no size)"_s};
+}
+
+// SUB and SUP: ticking one unticks the other, as the two boxes do.
+SettingValue<FontForm> scriptValue(const QString &name, CheckValue FontForm::*box, CheckValue FontForm::*other)
+{
+    SettingValue<FontForm> value = textform::check(name, box, textform::CheckStyle::Blank);
+    value.read = [box, other](FontForm &f, const QString &t) {
+        f.*box = readCheckValue(t);
+        if (f.*box == 1)
+            f.*other = 0;
+    };
+    return value;
+}
+
 // COLOR: the hex box's text; the swatch takes the colour its pairs give.
 SettingValue<FontForm> colourValue()
 {
@@ -114,7 +135,7 @@ const SettingsTable<FontForm> &fontSettings()
     static const SettingsTable<FontForm> table = {
         textform::text(u"CURFONT"_s, &FontForm::curFont),
         altFontValue(),
-        textform::text(u"FONTSIZE"_s, &FontForm::fontSize),
+        fontSizeValue(),
         textform::check(u"FACE"_s, &FontForm::face, CheckStyle::Blank),
         textform::check(u"CENTER"_s, &FontForm::center, CheckStyle::Blank),
         colourValue(),
@@ -122,8 +143,8 @@ const SettingsTable<FontForm> &fontSettings()
         textform::check(u"ITALIC"_s, &FontForm::italic, CheckStyle::Blank),
         textform::check(u"UNDERLINE"_s, &FontForm::underline, CheckStyle::Blank),
         textform::check(u"STRIKE"_s, &FontForm::strike, CheckStyle::Blank),
-        textform::check(u"SUB"_s, &FontForm::sub, CheckStyle::Blank),
-        textform::check(u"SUP"_s, &FontForm::sup, CheckStyle::Blank),
+        scriptValue(u"SUB"_s, &FontForm::sub, &FontForm::sup),
+        scriptValue(u"SUP"_s, &FontForm::sup, &FontForm::sub),
         textform::check(u"INCLUDE"_s, &FontForm::include, CheckStyle::Blank),
         textform::text(u"TEXT"_s, &FontForm::text),
     };
