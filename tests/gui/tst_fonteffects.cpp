@@ -555,6 +555,50 @@ private Q_SLOTS:
         QCOMPARE(storedValue(h.memory, u"FONTSPEC"_s, u"INPUTTEXT2"_s), u"saved"_s);
         QCOMPARE(storedValue(h.memory, u"FONTSPEC"_s, u"SAVEEXIT"_s), u"True"_s);
     }
+
+    // Exit leaves the FONT builder behind this screen too: each of the two
+    // saves its own section first when its "Save Settings On Exit" is ticked.
+    void exitSavesWhatEachScreenIsToldTo_data()
+    {
+        QTest::addColumn<bool>("fontSaves");
+        QTest::addColumn<bool>("effectsSave");
+        QTest::newRow("both") << true << true;
+        QTest::newRow("FONT builder only") << true << false;
+        QTest::newRow("effects screen only") << false << true;
+        QTest::newRow("neither") << false << false;
+    }
+
+    void exitSavesWhatEachScreenIsToldTo()
+    {
+        QFETCH(bool, fontSaves);
+        QFETCH(bool, effectsSave);
+        GuiHarness h;
+        h.navigator.open(BuilderId::Font);
+        QPointer<frmFont> font = h.current<frmFont>();
+        QVERIFY(font);
+        if (fontSaves)
+            QVERIFY(trigger(font, u"mnuSaveExit"_s));
+        QLineEdit *fontText = child<QLineEdit>(font, u"txtPreview1"_s);
+        fontText->clear();
+        QTest::keyClicks(fontText, u"font text"_s);
+        QVERIFY(click(font, u"cmdSpecial"_s));
+        QPointer<frmFontSpec> s = font->specialScreen();
+        QVERIFY(s);
+        if (effectsSave)
+            QVERIFY(trigger(s, u"mnuSaveExit"_s));
+        input(s, 2)->setPlainText(u"effects text"_s);
+
+        // Both sections were written once on the first visit.
+        const QString fontBefore = storedValue(h.memory, u"FONT"_s, u"TEXT"_s);
+        const QString effectsBefore = storedValue(h.memory, u"FONTSPEC"_s, u"INPUTTEXT2"_s);
+        QVERIFY(click(s, u"cmdExit"_s));
+        QCOMPARE(h.quits, 1);
+        QCOMPARE(storedValue(h.memory, u"FONT"_s, u"TEXT"_s), fontSaves ? u"font text"_s : fontBefore);
+        QCOMPARE(storedValue(h.memory, u"FONTSPEC"_s, u"INPUTTEXT2"_s),
+                 effectsSave ? u"effects text"_s : effectsBefore);
+        QTRY_VERIFY(!s);
+        QTRY_VERIFY(!font);
+    }
 };
 
 QTEST_MAIN(FontSpecScreenTest)

@@ -3,6 +3,7 @@
 #include "builders/effects/Letters.h"
 #include "builders/text/frmFontParts.h"
 #include "platform/CommDlgs.h"
+#include "shell/BuilderWindow.h"
 #include "shell/Navigator.h"
 #include "widgets/NamedControls.h"
 #include "widgets/ColorSwatch.h"
@@ -770,8 +771,16 @@ void frmFontSpec::exitProgram()
 {
     if (SaveRegExit)
         SaveSettings();
+    // The FONT builder behind this screen is left too: it saves first when
+    // its own "Save Settings On Exit" is ticked, as its own Exit would, so
+    // its fields are not lost by leaving from here.
+    auto *fontScreen = qobject_cast<BuilderWindow *>(m_fontScreen.data());
     unload();
-    if (m_ctx.navigator)
+    if (!m_ctx.navigator)
+        return;
+    if (fontScreen)
+        m_ctx.navigator->exitFrom(fontScreen);
+    else
         m_ctx.navigator->endProgram();
 }
 
