@@ -468,6 +468,8 @@ private Q_SLOTS:
             [&] { check(s, at(u"chkFontTag"_s, 3))->click(); },
             [&] { check(s, at(u"chkRandom"_s, 1))->click(); },
             [&] { child<QComboBox>(s, u"cmbCoasterType3"_s)->setCurrentIndex(2); },
+            [&] { child<QComboBox>(s, u"cmbWaveType1"_s)->setCurrentIndex(1); },
+            [&] { check(s, u"chkFontInclude1"_s)->click(); },
             [&] {
                 h.platform.colorAnswers = {12345u};
                 child<ColorButton>(s, at(u"cmdChgColor"_s, 3))->click();
@@ -480,6 +482,38 @@ private Q_SLOTS:
             edit();
             QVERIFY(!s->useSavedChecked());
         }
+    }
+
+    // A stored 2 shows a box greyed; the author's clicks then only tick and
+    // untick it, on every box of the screen.
+    void aGreyedBoxTurnsPlainWhenClicked_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("page");
+        QTest::newRow("face tag") << at(u"chkFontTag"_s, 0) << u"FONTTAG0"_s << 0;
+        QTest::newRow("random colours") << at(u"chkRandom"_s, 3) << u"RANDOM3"_s << 3;
+        QTest::newRow("include font tag") << u"chkFontInclude1"_s << u"FONTINCLUDE1"_s << 1;
+    }
+
+    void aGreyedBoxTurnsPlainWhenClicked()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(int, page);
+        GuiHarness h;
+        writeSection(h.memory, u"FONTSPEC"_s, {{u"SAVEEXIT"_s, u"False"_s}, {value, u" 2"_s}});
+        frmFontSpec *s = openSpecial(h);
+        QVERIFY(trigger(s, u"mnuUseReg"_s));
+        showPage(s, page);
+        QCheckBox *c = check(s, box);
+        QCOMPARE(c->checkState(), Qt::PartiallyChecked);
+        QList<Qt::CheckState> states;
+        for (int k = 0; k < 3; ++k) {
+            c->click();
+            states.append(c->checkState());
+        }
+        QCOMPARE(states, (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
     }
 
     void loadingStopsAtAValueThatDoesNotFit()
