@@ -468,6 +468,8 @@ private Q_SLOTS:
             [&] { check(s, at(u"chkFontTag"_s, 3))->click(); },
             [&] { check(s, at(u"chkRandom"_s, 1))->click(); },
             [&] { child<QComboBox>(s, u"cmbCoasterType3"_s)->setCurrentIndex(2); },
+            [&] { child<QComboBox>(s, u"cmbWaveType1"_s)->setCurrentIndex(1); },
+            [&] { check(s, u"chkFontInclude1"_s)->click(); },
             [&] {
                 h.platform.colorAnswers = {12345u};
                 child<ColorButton>(s, at(u"cmdChgColor"_s, 3))->click();
@@ -480,6 +482,38 @@ private Q_SLOTS:
             edit();
             QVERIFY(!s->useSavedChecked());
         }
+    }
+
+    // A stored 2 shows a box greyed; the author's clicks then only tick and
+    // untick it, on every box of the screen.
+    void aGreyedBoxTurnsPlainWhenClicked_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("page");
+        QTest::newRow("face tag") << at(u"chkFontTag"_s, 0) << u"FONTTAG0"_s << 0;
+        QTest::newRow("random colours") << at(u"chkRandom"_s, 3) << u"RANDOM3"_s << 3;
+        QTest::newRow("include font tag") << u"chkFontInclude1"_s << u"FONTINCLUDE1"_s << 1;
+    }
+
+    void aGreyedBoxTurnsPlainWhenClicked()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, value);
+        QFETCH(int, page);
+        GuiHarness h;
+        writeSection(h.memory, u"FONTSPEC"_s, {{u"SAVEEXIT"_s, u"False"_s}, {value, u" 2"_s}});
+        frmFontSpec *s = openSpecial(h);
+        QVERIFY(trigger(s, u"mnuUseReg"_s));
+        showPage(s, page);
+        QCheckBox *c = check(s, box);
+        QCOMPARE(c->checkState(), Qt::PartiallyChecked);
+        QList<Qt::CheckState> states;
+        for (int k = 0; k < 3; ++k) {
+            c->click();
+            states.append(c->checkState());
+        }
+        QCOMPARE(states, (QList<Qt::CheckState>{Qt::Checked, Qt::Unchecked, Qt::Checked}));
     }
 
     void loadingStopsAtAValueThatDoesNotFit()
@@ -554,6 +588,50 @@ private Q_SLOTS:
         QVERIFY(trigger(s, u"mnuCancel"_s));
         QCOMPARE(storedValue(h.memory, u"FONTSPEC"_s, u"INPUTTEXT2"_s), u"saved"_s);
         QCOMPARE(storedValue(h.memory, u"FONTSPEC"_s, u"SAVEEXIT"_s), u"True"_s);
+    }
+
+    // Exit leaves the FONT builder behind this screen too: each of the two
+    // saves its own section first when its "Save Settings On Exit" is ticked.
+    void exitSavesWhatEachScreenIsToldTo_data()
+    {
+        QTest::addColumn<bool>("fontSaves");
+        QTest::addColumn<bool>("effectsSave");
+        QTest::newRow("both") << true << true;
+        QTest::newRow("FONT builder only") << true << false;
+        QTest::newRow("effects screen only") << false << true;
+        QTest::newRow("neither") << false << false;
+    }
+
+    void exitSavesWhatEachScreenIsToldTo()
+    {
+        QFETCH(bool, fontSaves);
+        QFETCH(bool, effectsSave);
+        GuiHarness h;
+        h.navigator.open(BuilderId::Font);
+        QPointer<frmFont> font = h.current<frmFont>();
+        QVERIFY(font);
+        if (fontSaves)
+            QVERIFY(trigger(font, u"mnuSaveExit"_s));
+        QLineEdit *fontText = child<QLineEdit>(font, u"txtPreview1"_s);
+        fontText->clear();
+        QTest::keyClicks(fontText, u"font text"_s);
+        QVERIFY(click(font, u"cmdSpecial"_s));
+        QPointer<frmFontSpec> s = font->specialScreen();
+        QVERIFY(s);
+        if (effectsSave)
+            QVERIFY(trigger(s, u"mnuSaveExit"_s));
+        input(s, 2)->setPlainText(u"effects text"_s);
+
+        // Both sections were written once on the first visit.
+        const QString fontBefore = storedValue(h.memory, u"FONT"_s, u"TEXT"_s);
+        const QString effectsBefore = storedValue(h.memory, u"FONTSPEC"_s, u"INPUTTEXT2"_s);
+        QVERIFY(click(s, u"cmdExit"_s));
+        QCOMPARE(h.quits, 1);
+        QCOMPARE(storedValue(h.memory, u"FONT"_s, u"TEXT"_s), fontSaves ? u"font text"_s : fontBefore);
+        QCOMPARE(storedValue(h.memory, u"FONTSPEC"_s, u"INPUTTEXT2"_s),
+                 effectsSave ? u"effects text"_s : effectsBefore);
+        QTRY_VERIFY(!s);
+        QTRY_VERIFY(!font);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "builders/effects/Letters.h"
 #include "builders/text/frmFontParts.h"
 #include "platform/CommDlgs.h"
+#include "shell/BuilderWindow.h"
 #include "shell/Navigator.h"
 #include "widgets/NamedControls.h"
 #include "widgets/ColorSwatch.h"
@@ -44,6 +45,16 @@ QString indexed(const QString &name, int page)
     return u"%1(%2)"_s.arg(name).arg(page);
 }
 
+// A box greyed by a stored value of 2 becomes a plain box at the author's
+// first click: clicks only tick and untick.
+void plainAfterClick(QCheckBox *c)
+{
+    QObject::connect(c, &QCheckBox::clicked, c, [c] {
+        if (c->isTristate() && c->checkState() != Qt::PartiallyChecked)
+            c->setTristate(false);
+    });
+}
+
 // A check box whose caption stands before the box ("Font Face Tag: [x]").
 QCheckBox *captionFirstCheck(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -51,10 +62,7 @@ QCheckBox *captionFirstCheck(const QString &name, const QString &caption, QWidge
     c->setObjectName(name);
     c->setLayoutDirection(Qt::RightToLeft);
     c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    QObject::connect(c, &QCheckBox::clicked, c, [c] {
-        if (c->isTristate() && c->checkState() != Qt::PartiallyChecked)
-            c->setTristate(false);
-    });
+    plainAfterClick(c);
     return c;
 }
 
@@ -283,6 +291,7 @@ QWidget *frmFontSpec::buildPage(int i)
         grid->addWidget(m_cmbWaveType1, row++, 1);
         m_chkFontInclude1 = new QCheckBox(u"Include Font Tag"_s, page);
         m_chkFontInclude1->setObjectName(u"chkFontInclude1"_s);
+        plainAfterClick(m_chkFontInclude1);
         grid->addWidget(m_chkFontInclude1, row++, 0, 1, 2);
     }
     if (i == 3) {
@@ -374,6 +383,8 @@ QWidget *frmFontSpec::buildPage(int i)
     connect(p.input, &QPlainTextEdit::textChanged, this, &frmFontSpec::authorChanged);
     if (m_cmbWaveType1 && i == 1) {
         connect(m_cmbWaveType1, &QComboBox::currentTextChanged, this, &frmFontSpec::authorChanged);
+        // "Include Font Tag" is saved too (FONTINCLUDE1), so changing it
+        // also means the screen no longer shows the saved settings.
         connect(m_chkFontInclude1, &QCheckBox::stateChanged, this, &frmFontSpec::authorChanged);
     }
     if (m_cmbCoasterType3 && i == 3)
@@ -770,8 +781,16 @@ void frmFontSpec::exitProgram()
 {
     if (SaveRegExit)
         SaveSettings();
+    // The FONT builder behind this screen is left too: it saves first when
+    // its own "Save Settings On Exit" is ticked, as its own Exit would, so
+    // its fields are not lost by leaving from here.
+    auto *fontScreen = qobject_cast<BuilderWindow *>(m_fontScreen.data());
     unload();
-    if (m_ctx.navigator)
+    if (!m_ctx.navigator)
+        return;
+    if (fontScreen)
+        m_ctx.navigator->exitFrom(fontScreen);
+    else
         m_ctx.navigator->endProgram();
 }
 
