@@ -8,6 +8,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -75,6 +77,37 @@ QLineEdit *url(QWidget *w)
     return child<QLineEdit>(w, u"txtURL"_s);
 }
 
+// The window's menu bar, a line per menu: `name "caption": item "caption" | - | ...`.
+QString menuBarText(QMainWindow *w)
+{
+    QStringList lines;
+    for (QAction *top : w->menuBar()->actions()) {
+        QMenu *menu = top->menu();
+        QString line = u"%1 \"%2\""_s.arg(menu ? menu->objectName() : top->objectName(), top->text());
+        if (menu) {
+            QStringList items;
+            for (QAction *a : menu->actions())
+                items << (a->isSeparator() ? u"-"_s : u"%1 \"%2\""_s.arg(a->objectName(), a->text()));
+            line += u": "_s + items.join(u" | "_s);
+        }
+        lines << line;
+    }
+    return lines.join(u'\n');
+}
+
+const QString kJumpMenu =
+    u"mnuMivo \"M&ivo\": mnuBodymivo \"&Body Tag Mivo\" | mnuColormivo \"C&olor Mivo\" | "
+    u"mnuFontmivo \"&Font Tag Mivo\" | mnuFramemivo \"F&rames Mivo\" | mnuImageTag \"&Image Tag Mivo\" | "
+    u"mnuLinkmivo \"Lin&k Tag Mivo\" | mnuListmivo \"&List Tag Mivo\" | mnuMetamivo \"&META Tag Mivo\" | "
+    u"mnuSpecialmivo \"&Special Characters\" | mnuTablemivo \"&Table Tag Mivo\""_s;
+
+// The menu set every builder carries, before each screen's differences.
+const QString kBuilderMenus =
+    u"mnuFile \"&File\": mnuBack \"Ba&ck To Menu\" | - | mnuUseReg \"Use Saved Settings\" | - | "
+    u"mnuSaveNow \"Save Settings Now\" | mnuSaveExit \"Save Settings On Exit\" | - | mnuExit \"E&xit\"\n"
+    u"mnuEdit \"&Edit\": mnuClear \"C&lear Form\"\n"_s
+    + kJumpMenu + u"\nmnuAbout \"&About\""_s;
+
 } // namespace
 
 class NavigationTest : public QObject
@@ -118,6 +151,86 @@ private Q_SLOTS:
         }
         QVERIFY(child<QToolButton>(menu, u"imgAbout"_s)->isEnabled());
         QVERIFY(child<QToolButton>(menu, u"imgExit"_s)->isEnabled());
+    }
+
+    void everyScreenCarriesItsMenusAndJumps()
+    {
+        GuiHarness h;
+        QCOMPARE(menuBarText(h.navigator.mainMenu()),
+                 u"mnuFile \"&File\": mnuExit \"E&xit\"\n"_s + kJumpMenu + u"\nmnuAbout \"&About\""_s);
+
+        // Each screen's differences from the usual set, as text replaced in it.
+        using Edit = std::pair<QString, QString>;
+        const QString noLink = u"mnuLinkmivo \"Lin&k Tag Mivo\" | "_s;
+        const Edit frameItem{u"F&rames Mivo"_s, u"F&rame Mivo"_s};
+        const Edit fileWithoutSettings{
+            u" | - | mnuUseReg \"Use Saved Settings\" | - | mnuSaveNow \"Save Settings Now\" | "
+            u"mnuSaveExit \"Save Settings On Exit\""_s,
+            QString()};
+        const auto before = [](const QString &about, const QString &menu) {
+            return Edit{about, menu + u"\n"_s + about};
+        };
+        const QString about = u"mnuAbout \"&About\""_s;
+        const struct
+        {
+            BuilderId id;
+            QString screen;
+            QList<Edit> edits;
+        } cases[] = {
+            {BuilderId::Body, u"frmBody"_s,
+             {before(about, u"mnuPreviewColors \"&Preview\": mnuPreview \"&Preview\" | - | mnuPreSmall \"Small "
+                            u"Window\" | mnuPreMedium \"Medium Window\" | mnuPreLarge \"Large Window\""_s)}},
+            {BuilderId::Color, u"frmColor"_s,
+             {before(about, u"mnuIncrement \"&Increment\": mnuInc1 \"Increment By 1\" | mnuInc5 \"Increment By "
+                            u"5\" | mnuInc10 \"Increment By 10\" | mnuInc25 \"Increment By 25\""_s)}},
+            {BuilderId::Font, u"frmFont"_s, {}},
+            {BuilderId::Frame, u"frmFrame"_s, {}},
+            {BuilderId::Image, u"frmImageTag"_s,
+             {{u"mnuClear \"C&lear Form\""_s,
+               u"mnuClear \"C&lear Form\" | - | mnuClearImageReg \"Clear Image Path Settings\" | "
+               u"mnuClearAliasReg \"Clear Alias Path Settings\""_s}}},
+            {BuilderId::Link, u"frmLink"_s,
+             {{u"Use Saved Settings"_s, u"Used Saved Settings"_s},
+              {u"&Body Tag Mivo"_s, u"B&ody Tag Mivo"_s},
+              {u"C&olor Mivo"_s, u"C&olor Tag Mivo"_s},
+              {u"mnuImageTag"_s, u"mnuImagemivo"_s}}},
+            {BuilderId::List, u"frmList"_s, {fileWithoutSettings, {noLink, QString()}}},
+            {BuilderId::Meta, u"frmMeta"_s,
+             {{u"Save Settings On Exit"_s, u"Save Setttings On Exit"_s}, frameItem, {noLink, QString()}}},
+            {BuilderId::Special, u"frmSpecial"_s,
+             {fileWithoutSettings, {u"mnuEdit \"&Edit\": mnuClear \"C&lear Form\"\n"_s, QString()}, frameItem,
+              {noLink, QString()}}},
+            {BuilderId::Table, u"frmTable"_s,
+             {frameItem, {noLink, QString()},
+              before(about, u"mnuSettings \"&Settings\": mnuUseColor \"Use Colors In Table\""_s)}},
+        };
+
+        // Visits the screens in a ring: each comes from the one before by its jump item.
+        h.navigator.open(cases[0].id);
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            const auto &c = cases[i];
+            BuilderWindow *w = h.navigator.current();
+            QVERIFY(w);
+            QCOMPARE(w->objectName(), c.screen);
+            QString expected = kBuilderMenus;
+            for (const auto &[from, to] : c.edits) {
+                QVERIFY2(expected.count(from) == 1, qPrintable(from));
+                expected.replace(from, to);
+            }
+            // Line by line, under the screen's name, so a failure says where.
+            QCOMPARE(QStringList{c.screen} + menuBarText(w).split(u'\n'),
+                     QStringList{c.screen} + expected.split(u'\n'));
+
+            // The item naming the screen itself does nothing.
+            QVERIFY(trigger(w, builderMenuEntry(c.id).menuName));
+            QCOMPARE(h.navigator.current(), w);
+
+            const auto &next = cases[(i + 1) % std::size(cases)];
+            QVERIFY(trigger(w, builderMenuEntry(next.id).menuName));
+            QVERIFY(h.navigator.current() != w);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QCOMPARE(h.navigator.current()->objectName(), cases[0].screen);
     }
 
     void eachVisitStartsFromAFreshScreen()

@@ -115,7 +115,10 @@ frmTable::frmTable(AppContext &ctx, QWidget *parent)
     : BuilderWindow(ctx, BuilderId::Table, u"Table Tag Mivo"_s, parent)
 {
     setObjectName(u"frmTable"_s);
-    createSharedMenus();
+    SharedMenuOptions menus;
+    menus.frameCaption = u"F&rame Mivo"_s;
+    menus.linkItem = false;
+    createSharedMenus(menus);
     m_colour.setRandomSource(&ctx.random);
     QMenu *settings = addScreenMenu(u"mnuSettings"_s, u"&Settings"_s);
     m_mnuUseColor = settings->addAction(u"Use Colors In Table"_s);
