@@ -16,6 +16,5 @@ int main(int argc, char *argv[])
 
     mivo::QtPlatform platform;
     mivo::Application program(platform, mivo::settingsFilePath());
-    program.start();
-    return QApplication::exec();
+    return program.run();
 }

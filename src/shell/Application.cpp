@@ -5,6 +5,8 @@
 #include "shell/Random.h"
 #include "shell/frmHTML.h"
 
+#include <QCoreApplication>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -58,6 +60,16 @@ void Application::start()
     m_navigator->start();
     returnStartUpLeftovers();
     m_settings.openIfNoDatabaseNeeded();
+}
+
+int Application::run()
+{
+    start();
+    // The main menu's window may be closed while its font list fills, before
+    // the loop runs; the loop would not take that end and run on unseen.
+    if (m_navigator->ended())
+        return 0;
+    return QCoreApplication::exec();
 }
 
 } // namespace mivo

@@ -28,6 +28,8 @@ public:
 
     // Shows the main menu (and any settings-file notice).
     void start();
+    // Starts, then runs the event loop until the program ends; the exit code.
+    int run();
 
 private:
     SessionSettings m_settings;

@@ -157,6 +157,7 @@ void Navigator::closedByFrame(BuilderWindow *from)
 
 void Navigator::endProgram()
 {
+    m_ended = true;
     if (m_quit)
         m_quit();
 }

@@ -64,6 +64,9 @@ public:
 
     // Ends the program (tests replace what that means).
     void endProgram();
+    // An Exit has ended the program; also one asked for before the event
+    // loop ran, which the loop itself would not see.
+    bool ended() const { return m_ended; }
     void setQuitHandler(std::function<void()> quit) { m_quit = std::move(quit); }
 
 private:
@@ -76,6 +79,7 @@ private:
     QPointer<BuilderWindow> m_current;
     QPointer<frmAbout> m_about;
     std::function<void()> m_quit;
+    bool m_ended = false;
 };
 
 } // namespace mivo

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 using namespace mivo;
@@ -69,6 +70,30 @@ private Q_SLOTS:
         const auto toldOfTheFile = std::count_if(platform.messages.cbegin(), platform.messages.cend(),
                                                  [](const auto &m) { return m.text.contains(u"could not be read"_s); });
         QCOMPARE(toldOfTheFile, 1);
+    }
+
+    void closingTheMenuWhileItsFontsAreListedEndsTheProgram()
+    {
+        QTemporaryDir dir;
+        FakePlatform platform;
+        Application program(platform, dir.filePath(u"settings.sqlite"_s));
+        // The window's close comes while the font list fills, before the
+        // event loop runs.
+        QTimer close;
+        close.setSingleShot(true);
+        QObject::connect(&close, &QTimer::timeout, [&program] { program.navigator().mainMenu()->close(); });
+        close.start(0);
+        // Had the end been lost, the loop would run on with no window: this
+        // ends it with another code.
+        QTimer lost;
+        lost.setSingleShot(true);
+        QObject::connect(&lost, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        lost.start(3000);
+
+        QCOMPARE(program.run(), 0);
+        QVERIFY(program.navigator().mainMenu()->FontListCount > 0); // the close came during the list
+        QVERIFY(!close.isActive());
+        QVERIFY(!program.navigator().mainMenu()->isVisible());
     }
 
     void aSettingsPathThatIsNoFileIsToldAtStart()
