@@ -167,6 +167,9 @@ qint16 CRegistry::DeleteKey(const QString &name)
 
 qint16 CRegistry::DeleteKeyTree(const QString &name)
 {
+    // An empty name is no subkey: its path would name the current key itself.
+    if (name.isEmpty())
+        return -1;
     const QString saved = m_key;
     const QString path = m_key.isEmpty() ? name : m_key + u'\\' + name;
     if (m_store.openKey(m_root, path) != regerr::Success)

@@ -67,7 +67,8 @@ public:
     bool Create(const QString &name, const QString &valueName, const QString &data);
 
     bool DeleteValue(const QString &name);
-    // Deletes the subkey and everything below it; 0 when deleted, -1 when missing.
+    // Deletes the subkey and everything below it; 0 when deleted, -1 when there
+    // is no such subkey (an empty name included).
     qint16 DeleteKey(const QString &name);
 
     QString GetName(qint16 index) const;

@@ -280,13 +280,35 @@ TEST_P(RegistryTest, DeleteKeyRemovesTheWholeTree)
     EXPECT_EQ(reg.SubKeyCount(), 0);
 }
 
-TEST_P(RegistryTest, DeleteKeyOfAMissingKeyGivesMinusOne)
+TEST_P(RegistryTest, DeleteKeyOfANameThatIsNoSubkeyGivesMinusOne)
 {
-    createKey(u"Top\\Kept"_s);
-    CRegistry reg = make();
-    reg.setKey(u"Top"_s);
-    EXPECT_EQ(reg.DeleteKey(u"Missing"_s), -1);
-    EXPECT_TRUE(exists(u"Top\\Kept"_s));
+    // An empty name names no subkey: it must not take the current key and
+    // everything below it.
+    struct Case
+    {
+        const char *what;
+        QString name;
+        QString below; // a subkey of the current key, or none
+    } const cases[] = {
+        {"missing name", u"Missing"_s, u"Kept"_s},
+        {"empty name, key with a subkey", QString(), u"Kept"_s},
+        {"empty name, key with values only", QString(), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString current = u"Top\\"_s + QString::fromLatin1(c.what);
+        put(current, u"V"_s, u"1"_s);
+        if (!c.below.isEmpty())
+            createKey(current + u'\\' + c.below);
+        CRegistry reg = make();
+        reg.setKey(current);
+        EXPECT_EQ(reg.DeleteKey(c.name), -1);
+        ASSERT_TRUE(exists(current));
+        EXPECT_EQ(storedValues(current).size(), 1);
+        if (!c.below.isEmpty()) {
+            EXPECT_TRUE(exists(current + u'\\' + c.below));
+        }
+    }
 }
 
 TEST_P(RegistryTest, ValueCountCannotBeAssigned)
