@@ -4,6 +4,7 @@
 #include "support/GuiHarness.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -96,6 +97,45 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(tabStops(window).size() > 1);
         QCOMPARE(againstReadingOrder(window), QString());
+    }
+
+    // Windows that only show something, with one command to close them,
+    // close on Escape like the dialogs, from whichever control has the focus.
+    void escapeClosesDisplayWindows_data()
+    {
+        QTest::addColumn<BuilderId>("builder");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addRow("page skeleton") << BuilderId::Meta << u"cmdBuildTags"_s << u"frmMetaDisplay"_s;
+        QTest::addRow("table display") << BuilderId::Table << u"cmdBuildTags"_s << u"frmTableDisplay"_s;
+        QTest::addRow("body preview") << BuilderId::Body << u"cmdPreview"_s << u"frmBodyDisplay"_s;
+    }
+
+    void escapeClosesDisplayWindows()
+    {
+        QFETCH(BuilderId, builder);
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        GuiHarness h;
+        h.navigator.open(builder);
+        QWidget *owner = h.navigator.current();
+        QStringList names;
+        for (qsizetype i = 0; names.isEmpty() || i < names.size(); ++i) {
+            QPointer<QWidget> window = openedBy(h, button, screen);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            if (names.isEmpty())
+                for (const QWidget *w : window->findChildren<QWidget *>())
+                    if (w->isVisibleTo(window) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+                        names.append(w->objectName());
+            QVERIFY(!names.isEmpty());
+            QWidget *from = window->findChild<QWidget *>(names[i]);
+            QVERIFY(from);
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Escape);
+            QTRY_VERIFY2(!window || !window->isVisible(), qPrintable(names[i]));
+            QVERIFY(owner->isVisible());
+        }
     }
 };
 
