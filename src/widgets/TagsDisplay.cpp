@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -76,6 +77,15 @@ bool TagsDisplay::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate)
         rebuild();
     return QWidget::event(event);
+}
+
+void TagsDisplay::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdReturn_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TagsDisplay::showTags(const QString &text)

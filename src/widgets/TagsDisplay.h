@@ -36,6 +36,8 @@ public Q_SLOTS:
 
 protected:
     bool event(QEvent *event) override;
+    // Escape does what "&Return" does.
+    void keyPressEvent(QKeyEvent *event) override;
 
     TagsBox *tagsBox() const { return m_txtTags; }
     Platform &platform() const { return m_platform; }

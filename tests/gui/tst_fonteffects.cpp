@@ -571,6 +571,22 @@ private Q_SLOTS:
         QCOMPARE(input(s, 3)->toPlainText(), u"text"_s);
     }
 
+    // Narrowed to its smallest, the screen still shows the alternate font
+    // names readably on every page.
+    void alternateFontNamesStayReadableWhenNarrowed()
+    {
+        GuiHarness h;
+        frmFontSpec *s = openSpecial(h);
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        s->resize(1, s->height());
+        for (int i = 0; i < 4; ++i) {
+            showPage(s, i);
+            QApplication::processEvents();
+            QListWidget *list = child<QListWidget>(s, at(u"lstAltFont"_s, i));
+            QVERIFY(list->viewport()->width() >= 20 * list->fontMetrics().averageCharWidth());
+        }
+    }
+
     void backSavesWhenAskedTo()
     {
         GuiHarness h;

@@ -4,6 +4,9 @@
 #include "support/GuiHarness.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTest>
 
@@ -96,6 +99,80 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(tabStops(window).size() > 1);
         QCOMPARE(againstReadingOrder(window), QString());
+    }
+
+    // Enter in a one-line box of a builder presses "&Build Tags", the button
+    // drawn as the screen's default.
+    void enterInATextBoxBuilds_data()
+    {
+        QTest::addColumn<BuilderId>("builder");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("tags");
+        QTest::addRow("link address") << BuilderId::Link << u"txtURL"_s << u"txtTags"_s;
+        QTest::addRow("body colour") << BuilderId::Body << u"txtTextColor"_s << u"txtTags"_s;
+        QTest::addRow("font text") << BuilderId::Font << u"txtPreview1"_s << u"txtFontHtml1"_s;
+        QTest::addRow("font face") << BuilderId::Font << u"cmbFont"_s << u"txtFontHtml1"_s;
+    }
+
+    void enterInATextBoxBuilds()
+    {
+        QFETCH(BuilderId, builder);
+        QFETCH(QString, box);
+        QFETCH(QString, tags);
+        GuiHarness h;
+        h.navigator.open(builder);
+        QWidget *w = h.navigator.current();
+        QWidget *target = child<QWidget>(w, box);
+        QVERIFY(target);
+        if (auto *combo = qobject_cast<QComboBox *>(target))
+            target = combo->lineEdit();
+        QVERIFY(target);
+        auto *shown = child<QPlainTextEdit>(w, tags);
+        QVERIFY(shown);
+        QVERIFY(shown->toPlainText().isEmpty());
+        target->setFocus();
+        QTest::keyClicks(target, u"x"_s);
+        QTest::keyClick(target, Qt::Key_Return);
+        QVERIFY(!shown->toPlainText().isEmpty());
+    }
+
+    // Windows that only show something, with one command to close them,
+    // close on Escape like the dialogs, from whichever control has the focus.
+    void escapeClosesDisplayWindows_data()
+    {
+        QTest::addColumn<BuilderId>("builder");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("screen");
+        QTest::addRow("page skeleton") << BuilderId::Meta << u"cmdBuildTags"_s << u"frmMetaDisplay"_s;
+        QTest::addRow("table display") << BuilderId::Table << u"cmdBuildTags"_s << u"frmTableDisplay"_s;
+        QTest::addRow("body preview") << BuilderId::Body << u"cmdPreview"_s << u"frmBodyDisplay"_s;
+    }
+
+    void escapeClosesDisplayWindows()
+    {
+        QFETCH(BuilderId, builder);
+        QFETCH(QString, button);
+        QFETCH(QString, screen);
+        GuiHarness h;
+        h.navigator.open(builder);
+        QWidget *owner = h.navigator.current();
+        QStringList names;
+        for (qsizetype i = 0; names.isEmpty() || i < names.size(); ++i) {
+            QPointer<QWidget> window = openedBy(h, button, screen);
+            QVERIFY(window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            if (names.isEmpty())
+                for (const QWidget *w : window->findChildren<QWidget *>())
+                    if (w->isVisibleTo(window) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+                        names.append(w->objectName());
+            QVERIFY(!names.isEmpty());
+            QWidget *from = window->findChild<QWidget *>(names[i]);
+            QVERIFY(from);
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_Escape);
+            QTRY_VERIFY2(!window || !window->isVisible(), qPrintable(names[i]));
+            QVERIFY(owner->isVisible());
+        }
     }
 };
 

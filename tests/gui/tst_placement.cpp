@@ -1,11 +1,20 @@
 // Screens open where the author is looking (over the screen they take the
 // place of, wholly on the screen) and the keyboard works from the start.
 
+#include "builders/body/frmBody.h"
+#include "builders/body/frmBodySchemes.h"
 #include "builders/effects/frmFontEffects.h"
+#include "builders/images/frmImageAnchor.h"
+#include "builders/tables/frmTableDirLoad.h"
 #include "builders/text/frmFont.h"
 #include "support/GuiHarness.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
@@ -20,6 +29,32 @@ namespace {
 QRect freeArea(const QWidget *w)
 {
     return w->screen()->availableGeometry();
+}
+
+// The first two controls of the window that touch or overlap, or empty.
+QString controlsThatTouch(QWidget *window)
+{
+    QList<QWidget *> controls;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<QLabel *>(w);
+        const bool control = qobject_cast<QAbstractButton *>(w) || qobject_cast<QLineEdit *>(w) ||
+                             qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractItemView *>(w) ||
+                             (label && !label->text().isEmpty());
+        if (control && w->isVisibleTo(window) && !qobject_cast<QComboBox *>(w->parentWidget()) &&
+            !w->objectName().isEmpty())
+            controls.append(w);
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            QWidget *a = controls[i], *b = controls[j];
+            if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                continue;
+            const QRect ra(a->mapTo(window, QPoint(0, 0)), a->size());
+            const QRect rb(b->mapTo(window, QPoint(0, 0)), b->size());
+            if (ra.adjusted(-1, -1, 1, 1).intersects(rb))
+                return a->objectName() + u" and "_s + b->objectName();
+        }
+    return {};
 }
 
 } // namespace
@@ -91,6 +126,26 @@ private Q_SLOTS:
         h.navigator.open(BuilderId::Link);
         h.navigator.back(h.navigator.current());
         QVERIFY(free.contains(menu->frameGeometry()));
+    }
+
+    // Dialogs keep a gap between their controls.
+    void dialogControlsStandApart()
+    {
+        GuiHarness h;
+        frmTableDirLoad folders(h.platform);
+        frmImageAnchor anchor;
+        h.navigator.open(BuilderId::Body);
+        QVERIFY(click(h.navigator.current(), u"cmdSchemeEdit"_s));
+        QWidget *schemes = h.current<frmBody>()->schemeManager();
+        QVERIFY(schemes);
+        for (QWidget *dialog : {static_cast<QWidget *>(&folders), static_cast<QWidget *>(&anchor), schemes}) {
+            dialog->show();
+            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+            QCOMPARE(controlsThatTouch(dialog), QString());
+            dialog->resize(1, 1); // at their smallest too
+            QApplication::processEvents();
+            QCOMPARE(controlsThatTouch(dialog), QString());
+        }
     }
 
     // The main menu starts with the first builder that can be opened; the

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -127,6 +128,15 @@ void frmBodyDisplay::TileImage()
 void frmBodyDisplay::cmdClose_Click()
 {
     hide();
+}
+
+void frmBodyDisplay::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdClose_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool frmBodyDisplay::event(QEvent *event)

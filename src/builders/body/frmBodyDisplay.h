@@ -57,6 +57,8 @@ public Q_SLOTS:
 
 protected:
     bool event(QEvent *event) override;
+    // Escape does what "&Close" does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     frmBody &m_builder;

@@ -46,6 +46,8 @@ frmBodySchemes::frmBodySchemes(frmBody &builder, SettingsStore &store, Platform 
     outer->addWidget(bar);
     auto *layout = new QHBoxLayout;
     layout->setContentsMargins(14, 12, 14, 12);
+    // Its own spacing, for it and the rows inside it: the title bar's layout has none to hand down.
+    layout->setSpacing(6);
     outer->addLayout(layout, 1);
 
     m_lstSchemes = named<QListWidget>(u"lstSchemes"_s, this);

@@ -307,6 +307,10 @@ QWidget *frmFontSpec::buildPage(int i)
     p.altFonts->setObjectName(indexed(u"lstAltFont"_s, i));
     p.altFonts->setSelectionMode(QAbstractItemView::MultiSelection);
     p.altFonts->setMinimumHeight(90);
+    // Wide enough for a font name when the window is narrowed, as on the FONT builder.
+    p.altFonts->setMinimumWidth(p.altFonts->fontMetrics().averageCharWidth() * 22 +
+                                p.altFonts->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                                2 * p.altFonts->frameWidth());
     auto *altColumn = new QVBoxLayout;
     altColumn->addWidget(buddyLabel(indexed(u"lblAltFont"_s, i), u"Alternate Fonts:"_s, p.altFonts, page));
     altColumn->addWidget(p.altFonts, 1);

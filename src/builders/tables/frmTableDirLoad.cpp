@@ -42,6 +42,8 @@ frmTableDirLoad::frmTableDirLoad(Platform &platform, QWidget *parent)
     outer->addWidget(bar);
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(12, 10, 12, 12);
+    // Its own spacing, for it and the rows inside it: the title bar's layout has none to hand down.
+    layout->setSpacing(6);
     outer->addLayout(layout, 1);
 
     m_driveDirLoad = named<QComboBox>(u"driveDirLoad"_s, this);

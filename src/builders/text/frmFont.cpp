@@ -195,6 +195,9 @@ frmFont::frmFont(AppContext &ctx, QWidget *parent)
     });
     connect(m_lstAltFont, &QListWidget::itemSelectionChanged, this, [this] { fieldChanged(); });
     connect(m_txtPreview1, &QLineEdit::textEdited, this, [this] { fieldChanged(); });
+    // Enter in a text box presses the default button, as on the other builders.
+    for (QLineEdit *e : {static_cast<QLineEdit *>(m_txtPreview1), m_cmbFont->lineEdit()})
+        connect(e, &QLineEdit::returnPressed, this, &frmFont::cmdBuildTags_Click);
 
     setScreenContent(body);
     resize(700, 640);
