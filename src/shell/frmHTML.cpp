@@ -172,7 +172,11 @@ frmHTML::frmHTML(AppContext &ctx, QWidget *parent) : QMainWindow(parent), m_ctx(
     QToolButton *exitButton = pictureButton(u"imgExit"_s, exitIcon(), u"E&xit"_s, body);
     connect(exitButton, &QToolButton::clicked, this, [nav] { nav->exitFromMainMenu(); });
     place(exitButton);
-    layout->addLayout(grid, 1);
+    // A taller window spreads out around the buttons, never inside them:
+    // each caption stays under its picture.
+    layout->addStretch(1);
+    layout->addLayout(grid);
+    layout->addStretch(1);
     // The keyboard starts on the first builder that can be opened.
     for (int i = 0; i < grid->count(); ++i) {
         QWidget *button = grid->itemAt(i)->widget();

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -146,6 +147,24 @@ private Q_SLOTS:
             QApplication::processEvents();
             QCOMPARE(controlsThatTouch(dialog), QString());
         }
+    }
+
+    // A larger main menu spreads out around its picture buttons: each keeps
+    // its height, so the caption stays right under the picture.
+    void mainMenuButtonsKeepTheirHeightWhenEnlarged()
+    {
+        GuiHarness h;
+        frmHTML *menu = h.navigator.mainMenu();
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QList<QToolButton *> buttons = menu->findChildren<QToolButton *>(QRegularExpression(u"^img"_s));
+        QCOMPARE(buttons.size(), 12);
+        menu->resize(menu->width() * 2, menu->height() * 2);
+        QApplication::processEvents();
+        for (QToolButton *b : buttons) {
+            QVERIFY2(b->height() <= b->sizeHint().height(), qPrintable(b->objectName()));
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+        }
+        QCOMPARE(controlsThatTouch(menu), QString());
     }
 
     // The main menu starts with the first builder that can be opened; the
