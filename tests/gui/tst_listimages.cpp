@@ -221,6 +221,36 @@ private Q_SLOTS:
         QVERIFY(h.platform.messages[0].text.contains(u"gone"_s));
     }
 
+    // A folder typed relative to the working folder (or with "." and ".."
+    // in it) gives the same sources as the folder picked on the directory
+    // screen, not a path cut three characters into its name.
+    void aTypedFolderIsMadeWhole_data()
+    {
+        QTest::addColumn<QString>("typed"); // %1: the temporary folder
+        QTest::newRow("relative") << u"Web Pics"_s;
+        QTest::newRow("relative, trailing slash") << u"./Web Pics/"_s;
+        QTest::newRow("with ..") << u"%1/Texts/../Web Pics"_s;
+    }
+
+    void aTypedFolderIsMadeWhole()
+    {
+        QFETCH(QString, typed);
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        GuiHarness h;
+        frmList *w = openImageTab(h);
+        QVERIFY(click(w, u"optImgUnOrder"_s));
+        child<QLineEdit>(w, u"txtImgDir"_s)->setText(typed.arg(m_dir.path()));
+        QStringList sources;
+        const bool shown = withDisplay(w, [&sources](frmListImgDisp *d) {
+            sources = column(child<QTableWidget>(d, u"fgListImg"_s), 0);
+        });
+        QDir::setCurrent(before);
+        QVERIFY(shown);
+        const QString web = webFolder(m_pics);
+        QCOMPARE(sources, (QStringList{web + u"/b.jpg"_s, web + u"/Cat.GIF"_s}));
+    }
+
     void display_data()
     {
         QTest::addColumn<QString>("option");

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -483,14 +484,16 @@ void frmList::cmdImgBuildList_Click()
                             MsgIcon::Critical);
         return;
     }
+    // A typed folder is made whole (relative to the working folder, "." and
+    // ".." resolved), so its web path starts at the root like a picked one.
+    const QString path = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(folder)).absoluteFilePath());
     // The images of the folder the box names: the directory screen's list
     // when it shows that folder, else the folder's GIF and JPG files.
     QStringList files;
-    if (m_dirScreen && !m_dirScreen->DirCancelled &&
-        QDir::cleanPath(m_dirScreen->folder()) == QDir::cleanPath(QDir::fromNativeSeparators(folder))) {
+    if (m_dirScreen && !m_dirScreen->DirCancelled && QDir::cleanPath(m_dirScreen->folder()) == path) {
         files = m_dirScreen->files();
     } else {
-        const FolderFiles listing = listFolderFiles(folder, imagePattern(true, true));
+        const FolderFiles listing = listFolderFiles(path, imagePattern(true, true));
         if (listing.status != FolderFiles::Status::Listed) {
             platform.messageBox(folderProblemText(folder, listing.status), kInvalidInputTitle.toString(),
                                 MsgButtons::Ok, MsgIcon::Exclamation);
@@ -517,7 +520,7 @@ void frmList::cmdImgBuildList_Click()
         setup.compact = m_chkImgDefCom->isChecked();
     }
     setup.useFolders = m_chkImgFolder->isChecked();
-    setup.folder = QDir::fromNativeSeparators(folder);
+    setup.folder = path;
     setup.files = files;
 
     // Made afresh each time: description edits do not outlive "Ba&ck".
