@@ -99,12 +99,15 @@ Result finish(const CliCommand &c, Result r)
 // `mivo <builder> --help`.
 QString builderHelp(const CliCommand &c)
 {
+    // Builders without a saved section (the lists) refuse --saved.
+    const bool keepsSection = !c.section.isEmpty();
     QString text;
     if (c.ownArguments)
         text = u"Usage: mivo %1 %2\n"_s.arg(c.name, c.synopsis);
     else
-        text = u"Usage: mivo %1 [--saved] [--value-file NAME=PATH]... [NAME=VALUE]...%2\n"_s.arg(
-            c.name, c.options.isEmpty() ? QString() : u" ["_s + c.options.join(u" ARG] ["_s) + u" ARG]"_s);
+        text = u"Usage: mivo %1 %2[--value-file NAME=PATH]... [NAME=VALUE]...%3\n"_s.arg(
+            c.name, keepsSection ? u"[--saved] "_s : QString(),
+            c.options.isEmpty() ? QString() : u" ["_s + c.options.join(u" ARG] ["_s) + u" ARG]"_s);
     text += c.summary + u"\n"_s;
     if (!c.valueHelp.isEmpty()) {
         text += u"\nValues, with their text forms and the cleared form's values:\n"_s;
@@ -123,9 +126,10 @@ QString builderHelp(const CliCommand &c)
         text += u"\nValues: %1\n"_s.arg(c.valueNames.join(u' '));
     }
     if (!c.ownArguments) {
-        text += u"\nOptions:\n"
-                "  --saved                    start from the saved section instead of the cleared form\n"
-                "  --value-file NAME=PATH     NAME's value from a UTF-8 file (- for standard input;\n"
+        text += u"\nOptions:\n"_s;
+        if (keepsSection)
+            text += u"  --saved                    start from the saved section instead of the cleared form\n"_s;
+        text += u"  --value-file NAME=PATH     NAME's value from a UTF-8 file (- for standard input;\n"
                 "                             one final line break is dropped)\n"_s;
     }
     if (!c.details.isEmpty())

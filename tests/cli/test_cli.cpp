@@ -124,6 +124,24 @@ TEST(MivoHelp, HelpAndVersionGoToStandardOutput)
     EXPECT_EQ(r.out, "mivo (HTML Tag Mivo) V2.99\n");
 }
 
+// A builder's help offers --saved only when the builder keeps a saved
+// section; the list builders keep none and refuse it.
+TEST(MivoHelp, SavedIsOfferedWhereItIsTaken)
+{
+    CliRunner cli;
+    for (const auto &[builder, keepsSection] : {std::pair{u"link"_s, true}, std::pair{u"table"_s, true},
+                                                std::pair{u"list"_s, false}, std::pair{u"imagelist"_s, false}}) {
+        SCOPED_TRACE(builder.toStdString());
+        const CliRun help = cli.run({builder, u"--help"_s});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out.contains("--saved"), keepsSection) << help.out.toStdString();
+        EXPECT_TRUE(help.out.contains("--value-file"));
+        if (!keepsSection) {
+            EXPECT_EQ(cli.run({builder, u"--saved"_s}).status, 2);
+        }
+    }
+}
+
 TEST(MivoSettings, ListsSectionsAndValuesInStoredOrder)
 {
     CliRunner cli;
