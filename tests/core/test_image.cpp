@@ -86,6 +86,15 @@ TEST(ImageTag, BuildsTheTagFromTheForm)
              f.height = u" 30 "_s;
          },
          u"<IMG SRC=\"web/img/back.gif\" ALIGN=\"Left\" BORDER=3 WIDTH=-40 HEIGHT= 30  ALT=\"Logo\">"_s},
+        {"an emptied target box writes no TARGET",
+         [](ImageForm &f) {
+             f.target = u"  "_s;
+             f.name = u"logo"_s;
+         },
+         u"<IMG SRC=\"web/img/back.gif\" ALIGN=\"Left\" BORDER=0 WIDTH=40 HEIGHT=30 NAME=\"logo\" ALT=\"Logo\">"_s},
+        {"no target stored reads as an empty box: no TARGET",
+         [](ImageForm &f) { f.target.clear(); },
+         u"<IMG SRC=\"web/img/back.gif\" ALIGN=\"Left\" BORDER=0 WIDTH=40 HEIGHT=30 ALT=\"Logo\">"_s},
         {"a border without a number is 0",
          [](ImageForm &f) { f.border = u"wide"_s; },
          u"<IMG SRC=\"web/img/back.gif\" ALIGN=\"Left\" BORDER=0 WIDTH=40 HEIGHT=30 ALT=\"Logo\">"_s},

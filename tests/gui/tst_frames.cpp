@@ -399,6 +399,35 @@ private Q_SLOTS:
         QVERIFY(!w->attributeScreen());
     }
 
+    // The screen opens on its defaults, and both clear commands bring them back.
+    void clearFormDefaults()
+    {
+        GuiHarness h;
+        frmFrame *w = openFrame(h);
+        QVERIFY(w);
+        const auto expectDefaults = [w] {
+            for (const char16_t *name : {u"txtPageTitle", u"txtNumRows", u"txtNumColumns"})
+                QCOMPARE(child<QLineEdit>(w, QString::fromUtf16(name))->text(), QString());
+            QCOMPARE(child<QCheckBox>(w, u"chkNoFrames"_s)->checkState(), Qt::Checked);
+            QCOMPARE(child<QPlainTextEdit>(w, u"txtNoFrames"_s)->toPlainText(),
+                     u"Message to display in browsers that do not handle forms"_s);
+            QVERIFY(!w->useSavedChecked());
+        };
+        expectDefaults();
+        for (const char16_t *command : {u"cmdClear", u"mnuClear"}) {
+            child<QLineEdit>(w, u"txtPageTitle"_s)->setText(u"Home"_s);
+            child<QLineEdit>(w, u"txtNumRows"_s)->setText(u"2"_s);
+            child<QLineEdit>(w, u"txtNumColumns"_s)->setText(u"3"_s);
+            child<QCheckBox>(w, u"chkNoFrames"_s)->setChecked(false);
+            child<QPlainTextEdit>(w, u"txtNoFrames"_s)->setPlainText(u"Other"_s);
+            QVERIFY(trigger(w, u"mnuSaveNow"_s));
+            QVERIFY(trigger(w, u"mnuUseReg"_s));
+            const QString name = QString::fromUtf16(command);
+            QVERIFY(name.startsWith(u"cmd"_s) ? click(w, name) : trigger(w, name));
+            expectDefaults();
+        }
+    }
+
     void editsClearTheSavedMark_data()
     {
         QTest::addColumn<QString>("control");

@@ -102,7 +102,8 @@ ImageTagOutcome buildImageTag(const ImageForm &form)
         tag += u" HEIGHT="_s + form.height;
     if (!form.name.isEmpty())
         tag += u" NAME="_s + quoted(form.name);
-    if (form.target != u"(None)"_s)
+    // The target box can be typed in: emptied, it names no target either.
+    if (form.target != u"(None)"_s && !Trim(form.target).isEmpty())
         tag += u" TARGET="_s + quoted(form.target);
     if (!form.alt.isEmpty())
         tag += u" ALT="_s + quoted(form.alt);
