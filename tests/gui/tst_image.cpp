@@ -236,10 +236,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QSize>("display");
-        QTest::newRow("negative width") << u"txtWidth"_s << u"-40"_s << u"40"_s << QSize(40, 20);
-        QTest::newRow("height without a number") << u"txtHeight"_s << u"abc"_s << u"0"_s << QSize(30, 0);
-        QTest::newRow("height with a unit") << u"txtHeight"_s << u"12.5px"_s << u"12.5"_s << QSize(30, 12);
-        QTest::newRow("empty box left alone") << u"txtWidth"_s << u""_s << u""_s << QSize(30, 20);
+        // Left with Tab, or by "&Build Tag"'s access key, which presses the
+        // button without taking the focus.
+        QTest::addColumn<bool>("byAccessKey");
+        QTest::newRow("negative width") << u"txtWidth"_s << u"-40"_s << u"40"_s << QSize(40, 20) << false;
+        QTest::newRow("height without a number") << u"txtHeight"_s << u"abc"_s << u"0"_s << QSize(30, 0) << false;
+        QTest::newRow("height with a unit") << u"txtHeight"_s << u"12.5px"_s << u"12.5"_s << QSize(30, 12) << false;
+        QTest::newRow("empty box left alone") << u"txtWidth"_s << u""_s << u""_s << QSize(30, 20) << false;
+        QTest::newRow("negative width, Alt+B") << u"txtWidth"_s << u"-40"_s << u"40"_s << QSize(40, 20) << true;
+        QTest::newRow("height with a unit, Alt+B") << u"txtHeight"_s << u"12.5px"_s << u"12.5"_s << QSize(30, 12)
+                                                   << true;
     }
 
     void sizeBoxesTakeTheirAbsoluteValueOnLeaving()
@@ -248,19 +254,32 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QSize, display);
+        QFETCH(bool, byAccessKey);
         QTemporaryDir dir;
         QVERIFY(writeGif(dir.filePath(u"a.gif"_s), 30, 20));
         GuiHarness h;
         frmImageTag *w = openImage(h);
         getImage(h, w, dir.filePath(u"a.gif"_s));
+        // The picture's window takes the focus when it opens; the author comes back.
+        static_cast<void>(QTest::qWaitForWindowActive(w->display()));
+        activate(w);
         QLineEdit *size = box(w, name);
         size->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(size->hasFocus());
         QTRY_COMPARE(size->selectedText(), size->text()); // entering selects the text
         QTest::keyClick(size, Qt::Key_Delete);
         QTest::keyClicks(size, typed);
-        QTest::keyClick(size, Qt::Key_Tab);
-        QTRY_VERIFY(!size->hasFocus());
+        if (byAccessKey) {
+            QTest::keyClick(size, Qt::Key_B, Qt::AltModifier);
+            TagsBox *tags = child<TagsBox>(w, u"txtTag"_s);
+            QTRY_VERIFY(!tags->tags().isEmpty()); // the button is pressed a moment later
+            const QString attribute = name == u"txtWidth"_s ? u" WIDTH="_s : u" HEIGHT="_s;
+            QVERIFY2(tags->tags().contains(attribute + shown + u' ') || tags->tags().contains(attribute + shown + u'>'),
+                     qPrintable(tags->tags()));
+        } else {
+            QTest::keyClick(size, Qt::Key_Tab);
+            QTRY_VERIFY(!size->hasFocus());
+        }
         QCOMPARE(size->text(), shown);
         QCOMPARE(w->display()->shownSize(), display);
         if (!shown.isEmpty()) {
