@@ -163,6 +163,42 @@ private Q_SLOTS:
         QVERIFY(!w->SaveScheme);
     }
 
+    // A command reached from the keyboard leaves the colour box too: the
+    // typed colour is taken first, as a click on the button would take it.
+    void keyCommandsTakeTheTypedColourFirst_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("leaves"); // the key leaves the screen
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+        QTest::newRow("Build Tags access key") << int(Qt::Key_B) << int(Qt::AltModifier) << false;
+        QTest::newRow("Back access key") << int(Qt::Key_C) << int(Qt::AltModifier) << true;
+    }
+
+    void keyCommandsTakeTheTypedColourFirst()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, leaves);
+        GuiHarness h;
+        frmBody *w = openBody(h);
+        QVERIFY(trigger(w, u"mnuSaveExit"_s));
+        QLineEdit *box = child<QLineEdit>(w, u"txtTextColor"_s);
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        box->selectAll();
+        QTest::keyClicks(box, u"ff8000"_s);
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (leaves) {
+            QTRY_VERIFY(h.navigator.mainMenu()->isVisible());
+            QCOMPARE(storedValue(h.memory, u"BODY"_s, u"TEXTCOLOR"_s), u"FF8000"_s);
+            return;
+        }
+        QTRY_VERIFY(tags(w).contains(u"TEXT=\"#FF8000\""_s));
+        QCOMPARE(box->text(), u"FF8000"_s);
+        QCOMPARE(w->buttonColour(BodyColour::Text), 0x0080FFu);
+    }
+
     void colourButtonsTakeTheDialogsColour()
     {
         GuiHarness h;
