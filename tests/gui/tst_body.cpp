@@ -59,13 +59,19 @@ class BodyScreenTest : public QObject
 
     static QString tags(frmBody *w) { return child<TagsBox>(w, u"txtTags"_s)->tags(); }
 
-    // Types into a box and leaves it with Tab, as the author would.
-    static void typeAndLeave(QLineEdit *box, const QString &text)
+    // Types over the text of a box, staying in it.
+    static void typeInto(QLineEdit *box, const QString &text)
     {
         box->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(box->hasFocus());
         box->selectAll();
         QTest::keyClicks(box, text);
+    }
+
+    // Types into a box and leaves it with Tab, as the author would.
+    static void typeAndLeave(QLineEdit *box, const QString &text)
+    {
+        typeInto(box, text);
         QTest::keyClick(box, Qt::Key_Tab);
         QTRY_VERIFY(!box->hasFocus());
     }
@@ -184,10 +190,7 @@ private Q_SLOTS:
         frmBody *w = openBody(h);
         QVERIFY(trigger(w, u"mnuSaveExit"_s));
         QLineEdit *box = child<QLineEdit>(w, u"txtTextColor"_s);
-        box->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(box->hasFocus());
-        box->selectAll();
-        QTest::keyClicks(box, u"ff8000"_s);
+        typeInto(box, u"ff8000"_s);
         QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         if (leaves) {
             QTRY_VERIFY(h.navigator.mainMenu()->isVisible());
