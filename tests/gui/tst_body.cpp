@@ -59,13 +59,19 @@ class BodyScreenTest : public QObject
 
     static QString tags(frmBody *w) { return child<TagsBox>(w, u"txtTags"_s)->tags(); }
 
-    // Types into a box and leaves it with Tab, as the author would.
-    static void typeAndLeave(QLineEdit *box, const QString &text)
+    // Types over the text of a box, staying in it.
+    static void typeInto(QLineEdit *box, const QString &text)
     {
         box->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(box->hasFocus());
         box->selectAll();
         QTest::keyClicks(box, text);
+    }
+
+    // Types into a box and leaves it with Tab, as the author would.
+    static void typeAndLeave(QLineEdit *box, const QString &text)
+    {
+        typeInto(box, text);
         QTest::keyClick(box, Qt::Key_Tab);
         QTRY_VERIFY(!box->hasFocus());
     }
@@ -161,6 +167,39 @@ private Q_SLOTS:
         QVERIFY(h.platform.messages.isEmpty());
         // Typing alone is no change of the scheme.
         QVERIFY(!w->SaveScheme);
+    }
+
+    // A command reached from the keyboard leaves the colour box too: the
+    // typed colour is taken first, as a click on the button would take it.
+    void keyCommandsTakeTheTypedColourFirst_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("leaves"); // the key leaves the screen
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+        QTest::newRow("Build Tags access key") << int(Qt::Key_B) << int(Qt::AltModifier) << false;
+        QTest::newRow("Back access key") << int(Qt::Key_C) << int(Qt::AltModifier) << true;
+    }
+
+    void keyCommandsTakeTheTypedColourFirst()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, leaves);
+        GuiHarness h;
+        frmBody *w = openBody(h);
+        QVERIFY(trigger(w, u"mnuSaveExit"_s));
+        QLineEdit *box = child<QLineEdit>(w, u"txtTextColor"_s);
+        typeInto(box, u"ff8000"_s);
+        QTest::keyClick(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (leaves) {
+            QTRY_VERIFY(h.navigator.mainMenu()->isVisible());
+            QCOMPARE(storedValue(h.memory, u"BODY"_s, u"TEXTCOLOR"_s), u"FF8000"_s);
+            return;
+        }
+        QTRY_VERIFY(tags(w).contains(u"TEXT=\"#FF8000\""_s));
+        QCOMPARE(box->text(), u"FF8000"_s);
+        QCOMPARE(w->buttonColour(BodyColour::Text), 0x0080FFu);
     }
 
     void colourButtonsTakeTheDialogsColour()
