@@ -3,6 +3,7 @@
 #include "shell/BuilderWindow.h"
 #include "shell/frmAbout.h"
 #include "shell/frmHTML.h"
+#include "widgets/AccessKeyFocus.h"
 #include "widgets/WindowPlacement.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@ Navigator::Navigator(AppContext &ctx, BuilderLookup lookup)
     : m_ctx(ctx), m_lookup(std::move(lookup)), m_quit([] { QCoreApplication::quit(); })
 {
     m_ctx.navigator = this;
+    buttonsTakeFocusOnAccessKeys();
 }
 
 Navigator::~Navigator()

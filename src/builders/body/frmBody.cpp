@@ -11,7 +11,6 @@
 #include "widgets/SelectAllOnFocus.h"
 #include "widgets/TagsBox.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QButtonGroup>
@@ -226,11 +225,6 @@ frmBody::frmBody(AppContext &ctx, QWidget *parent)
     fillButtonRow(buttons, {build, copy, previewButton, clear}, {back, exit});
     layout->addLayout(buttons);
 
-    // An access key presses its button without taking the focus: the colour
-    // being typed is taken first all the same, as a click would take it.
-    for (QAbstractButton *button : body->findChildren<QAbstractButton *>())
-        connect(button, &QAbstractButton::pressed, this, &frmBody::takeTypedColour);
-
     // Tab order as the screen reads: the colours, the schemes, the background, the output.
     QList<QWidget *> order;
     for (const ColourRow &row : m_rows)
@@ -373,14 +367,6 @@ void frmBody::validateRow(BodyColour c)
     }
     row.LastValidColor = typed;
     refreshPreview();
-}
-
-void frmBody::takeTypedColour()
-{
-    for (BodyColour c : kBodyColours) {
-        if (m_rows[int(c)].box->hasFocus())
-            validateRow(c);
-    }
 }
 
 void frmBody::colourButtonClicked(BodyColour c)

@@ -88,8 +88,6 @@ private:
     void setRowColour(BodyColour c, const QString &text);
     // Leaving a colour box: the typed colour is taken.
     void validateRow(BodyColour c);
-    // The colour box holding the focus is left (its typed colour taken).
-    void takeTypedColour();
     void showRowColour(BodyColour c, quint32 colour);
     void colourButtonClicked(BodyColour c);
     void backgroundChoiceChanged();

@@ -9,7 +9,6 @@
 #include "widgets/TagsBox.h"
 
 #include <QButtonGroup>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -184,7 +183,11 @@ frmImageTag::frmImageTag(AppContext &ctx, QWidget *parent)
     const auto edited = [this] { fieldChanged(); };
     for (QLineEdit *e : {m_txtImageFile, m_txtBorder, m_txtWidth, m_txtHeight, m_txtName, m_txtALT}) {
         connect(e, &QLineEdit::textChanged, this, edited);
-        connect(e, &QLineEdit::returnPressed, this, &frmImageTag::cmdBuildTags_Click);
+        connect(e, &QLineEdit::returnPressed, this, [this, e] {
+            if (e == m_txtWidth || e == m_txtHeight)
+                sizeBoxLeft(e);
+            cmdBuildTags_Click();
+        });
     }
     for (QComboBox *c : {m_cmbImageDirs, m_cmbAliasPath, m_cmbAlign, m_cmbTarget})
         connect(c, &QComboBox::currentTextChanged, this, edited);
@@ -376,10 +379,6 @@ void frmImageTag::chkAnchor_Click()
 
 void frmImageTag::cmdBuildTags_Click()
 {
-    // Enter, or the button's access key, builds without the focus leaving a
-    // size box: the box is settled first, as leaving it would.
-    if (QWidget *focus = QApplication::focusWidget(); focus == m_txtWidth || focus == m_txtHeight)
-        sizeBoxLeft(static_cast<QLineEdit *>(focus));
     const ImageTagOutcome outcome = buildImageTag(readForm());
     if (!outcome.message.isEmpty()) {
         context().platform.messageBox(outcome.message, u"No File!"_s, MsgButtons::Ok, MsgIcon::Exclamation);
