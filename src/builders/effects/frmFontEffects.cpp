@@ -16,7 +16,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -798,28 +797,12 @@ void frmFontSpec::exitProgram()
         m_ctx.navigator->endProgram();
 }
 
-void frmFontSpec::unload()
+void frmFontSpec::closedByFrame()
 {
-    if (m_unloading)
-        return;
-    m_unloading = true;
-    hide();
-    // The move may have started in one of the screen's own handlers.
-    deleteLater();
-}
-
-void frmFontSpec::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    if (m_unloading)
-        return;
-    // Closed by its frame: unloaded without saving, and the FONT builder is
-    // back (shown first, so that closing this window does not end the program).
     if (m_fontScreen) {
         placeOver(m_fontScreen, this);
         m_fontScreen->show();
     }
-    unload();
 }
 
 } // namespace mivo

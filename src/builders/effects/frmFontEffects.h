@@ -4,8 +4,8 @@
 #include "colour/dgColorcls.h"
 #include "settings/SettingsPort.h"
 #include "shell/AppContext.h"
+#include "widgets/SubScreen.h"
 
-#include <QMainWindow>
 #include <QPointer>
 
 #include <array>
@@ -30,7 +30,7 @@ class TagsBox;
 // The special font effects screen: four pages that decorate a text letter
 // by letter (colour gradation, waveform, random colours, rollercoaster).
 // The FONT builder hides itself to show it; Back shows the builder again.
-class frmFontSpec : public QMainWindow
+class frmFontSpec : public SubScreen
 {
     Q_OBJECT
 public:
@@ -55,10 +55,6 @@ public:
     // The page's alternate faces as last gathered or loaded.
     QString AltFontList(int page) const { return m_altFontList[size_t(page)]; }
 
-    // Discards the screen without saving (the FONT builder's unload does this too).
-    void unload();
-    bool isUnloading() const { return m_unloading; }
-
 public Q_SLOTS:
     void cmdBuildTags_Click(int page);
     void cmdClear_Click(int page);
@@ -70,7 +66,8 @@ public Q_SLOTS:
     void exitProgram(); // "E&xit"
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    // Unloaded without saving; the FONT builder is back.
+    void closedByFrame() override;
 
 private:
     // The controls every page has; those a page lacks are null.
@@ -131,7 +128,6 @@ private:
     QAction *m_useReg = nullptr;
     QAction *m_saveExit = nullptr;
     int m_screenChanges = 0;
-    bool m_unloading = false;
 };
 
 } // namespace mivo

@@ -11,7 +11,6 @@
 #include "widgets/Twips.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,7 +45,7 @@ QComboBox *choiceBox(const QString &name, const QStringList &items, QWidget *par
 } // namespace
 
 frmFrameAttribs::frmFrameAttribs(AppContext &ctx, frmFrame *frameScreen)
-    : QMainWindow(frameScreen, Qt::Window), m_ctx(ctx), m_frameScreen(frameScreen)
+    : SubScreen(frameScreen, Qt::Window), m_ctx(ctx), m_frameScreen(frameScreen)
 {
     setObjectName(u"frmFrameAttribs"_s);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -321,7 +320,7 @@ bool frmFrameAttribs::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_grid->viewport() && event->type() == QEvent::Resize)
         fitColumns();
-    return QMainWindow::eventFilter(watched, event);
+    return SubScreen::eventFilter(watched, event);
 }
 
 void frmFrameAttribs::applyDefault(FrameDefault which, const QComboBox *combo)
@@ -376,26 +375,10 @@ void frmFrameAttribs::goBack()
         frameScreen->show();
 }
 
-void frmFrameAttribs::unload()
+void frmFrameAttribs::closedByFrame()
 {
-    if (m_unloading)
-        return;
-    m_unloading = true;
-    hide();
-    // The move may have started in one of the screen's own handlers.
-    deleteLater();
-}
-
-void frmFrameAttribs::closeEvent(QCloseEvent *event)
-{
-    event->accept();
-    if (m_unloading)
-        return;
-    // Closed by its frame: the frameset builder comes back (shown first, so
-    // that closing this window does not end the program).
     if (m_frameScreen)
         m_frameScreen->show();
-    unload();
 }
 
 } // namespace mivo

@@ -2,8 +2,8 @@
 
 #include "builders/frames/FrameGrid.h"
 #include "shell/AppContext.h"
+#include "widgets/SubScreen.h"
 
-#include <QMainWindow>
 #include <QPointer>
 
 #include <array>
@@ -23,7 +23,7 @@ class frmFrame;
 // The frame attribute grid: a line per frame row (or column) and one per
 // frame of it, edited in place, and the FRAMESET markup built from them.
 // The frameset builder hides itself to show it; Back shows the builder again.
-class frmFrameAttribs : public QMainWindow
+class frmFrameAttribs : public SubScreen
 {
     Q_OBJECT
 public:
@@ -42,10 +42,6 @@ public:
 
     GridCellEditor *cellEditor() const { return m_editor; }
 
-    // Discards the screen (the frameset builder's unload does this too).
-    void unload();
-    bool isUnloading() const { return m_unloading; }
-
 public Q_SLOTS:
     void cmdBuildTags_Click();
     void cmdCopy_Click();
@@ -54,7 +50,7 @@ public Q_SLOTS:
     void goBack(); // "Ba&ck", File "Ba&ck To Frame Mivo"
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
+    void closedByFrame() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -76,7 +72,6 @@ private:
     QComboBox *m_cmbScrollDefault = nullptr;
     QComboBox *m_cmbResizeDefault = nullptr;
     TagsBox *m_txtTags = nullptr;
-    bool m_unloading = false;
 };
 
 } // namespace mivo
